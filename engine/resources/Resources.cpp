@@ -1,0 +1,53 @@
+#include "engine/resources/Resources.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace tiptoe {
+namespace {
+std::filesystem::path& RootPath() {
+  static std::filesystem::path root = [] {
+    if (const char* env = std::getenv("TIPTOE_RESOURCES"); env && *env) return std::filesystem::path(env);
+    return std::filesystem::path(TIPTOE_SOURCE_DIR) / "resources";
+  }();
+  return root;
+}
+}  // namespace
+
+void Resources::SetRoot(const std::filesystem::path& root) { RootPath() = root; }
+const std::filesystem::path& Resources::Root() { return RootPath(); }
+
+std::optional<std::filesystem::path> Resources::FilePath(std::string_view resourcePath,
+                                                         std::string_view extension) {
+  if (resourcePath.empty()) return std::nullopt;
+  std::filesystem::path relative{std::string(resourcePath)};
+  if (relative.is_absolute() || relative.has_root_name()) return std::nullopt;
+  for (const auto& part : relative)
+    if (part == "..") return std::nullopt;
+  std::filesystem::path file = RootPath() / relative;
+  file += std::string(extension);
+  return file;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view resourcePath, std::string_view extension) {
+  auto file = FilePath(resourcePath, extension);
+  if (!file) return std::nullopt;
+  return ReadFile(*file);
+}
+
+bool Resources::Exists(std::string_view resourcePath, std::string_view extension) {
+  auto file = FilePath(resourcePath, extension);
+  std::error_code ec;
+  return file && std::filesystem::is_regular_file(*file, ec);
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  return std::move(buffer).str();
+}
+
+}  // namespace tiptoe

@@ -1,0 +1,34 @@
+#pragma once
+// Content lookup by resource path. A resource path is the game's own name for a
+// piece of content ("Json/TableSkin", "Level/Formal/guide1"); the file lives at
+// <root>/<path><extension>. Paths from content are checked so that they can
+// never leave the content root.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tiptoe {
+
+class Resources {
+ public:
+  /// The folder that holds the content tree; defaults to the source tree's
+  /// resources/ folder, or TIPTOE_RESOURCES when that is set.
+  static void SetRoot(const std::filesystem::path& root);
+  static const std::filesystem::path& Root();
+
+  /// Resolves a resource path to a file; none when the path is empty, absolute
+  /// or climbs out of the root with "..".
+  static std::optional<std::filesystem::path> FilePath(std::string_view resourcePath,
+                                                       std::string_view extension);
+  /// Reads a text resource ("<path>.json" by default). None when missing; the
+  /// caller decides whether that is an error and how to report it.
+  static std::optional<std::string> LoadText(std::string_view resourcePath,
+                                             std::string_view extension = ".json");
+  static bool Exists(std::string_view resourcePath, std::string_view extension = ".json");
+};
+
+/// Reads a whole file; none when it cannot be opened.
+std::optional<std::string> ReadFile(const std::filesystem::path& file);
+
+}  // namespace tiptoe
