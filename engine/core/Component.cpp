@@ -31,15 +31,9 @@ void Component::SetEnabled(bool enabled) {
       _flags |= kAwoken;
       Awake();
     }
-    if (_enabled && !(_flags & kEnabledCalled)) {
-      _flags |= kEnabledCalled;
-      world.ComponentEnabled(this);
-      OnEnable();
-    }
-  } else if (_flags & kEnabledCalled) {
-    _flags &= ~kEnabledCalled;
-    world.ComponentDisabled(this);
-    OnDisable();
+    if (_enabled) world.CallEnable(this);
+  } else {
+    world.CallDisable(this);
   }
 }
 

@@ -84,6 +84,12 @@ class Component : public Object {
   template <class T>
   T* GetComponentInParent(bool includeInactive = false) const;
 
+ protected:
+  /// Engine-side bookkeeping of base classes (singleton chains), run just
+  /// before OnEnable and just after OnDisable, so subclasses cannot skip it.
+  virtual void EngineEnabled() {}
+  virtual void EngineDisabled() {}
+
  private:
   friend class GameObject;
   friend class World;

@@ -106,23 +106,14 @@ void GameObject::SetActiveInHierarchy(bool active) {
         c->_flags |= Component::kAwoken;
         c->Awake();
       }
-      if (_activeInHierarchy && c->_enabled && !(c->_flags & Component::kEnabledCalled) &&
-          !(c->_flags & Component::kDestroyRequested)) {
-        c->_flags |= Component::kEnabledCalled;
-        world.ComponentEnabled(c);
-        c->OnEnable();
-      }
+      if (_activeInHierarchy && c->_enabled && !(c->_flags & Component::kDestroyRequested)) world.CallEnable(c);
     }
   } else {
     for (size_t i = 0; i < _components.size(); ++i) {
       Component* c = _components[i].get();
       if (c->_flags & Component::kIsTransform) continue;
       world.StopAllRoutines(c);
-      if (c->_flags & Component::kEnabledCalled) {
-        c->_flags &= ~Component::kEnabledCalled;
-        world.ComponentDisabled(c);
-        c->OnDisable();
-      }
+      world.CallDisable(c);
     }
   }
   for (size_t i = 0; i < _transform->_children.size(); ++i) {
@@ -138,11 +129,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
   if (_activeInHierarchy) {
     c->_flags |= Component::kAwoken;
     c->Awake();
-    if (_activeInHierarchy && c->_enabled && !(c->_flags & Component::kEnabledCalled)) {
-      c->_flags |= Component::kEnabledCalled;
-      World::Current().ComponentEnabled(c);
-      c->OnEnable();
-    }
+    if (_activeInHierarchy && c->_enabled) World::Current().CallEnable(c);
   }
   return c;
 }

@@ -118,6 +118,22 @@ void World::Tick(float dt) {
   for (auto& s : _systems) s->EndFrame(*this);
 }
 
+void World::CallEnable(Component* c) {
+  if (c->_flags & Component::kEnabledCalled) return;
+  c->_flags |= Component::kEnabledCalled;
+  ComponentEnabled(c);
+  c->EngineEnabled();
+  c->OnEnable();
+}
+
+void World::CallDisable(Component* c) {
+  if (!(c->_flags & Component::kEnabledCalled)) return;
+  c->_flags &= ~Component::kEnabledCalled;
+  ComponentDisabled(c);
+  c->OnDisable();
+  c->EngineDisabled();
+}
+
 void World::ComponentEnabled(Component* c) {
   c->_enableSeq = ++_enableSeq;
   if (!(c->_flags & Component::kStarted)) {
@@ -381,11 +397,7 @@ void World::Destroy(Component* c, float delay) {
   }
   if (delay <= 0) {
     c->_flags |= Component::kDestroyRequested;
-    if (c->_flags & Component::kEnabledCalled) {
-      c->_flags &= ~Component::kEnabledCalled;
-      ComponentDisabled(c);
-      c->OnDisable();
-    }
+    CallDisable(c);
   }
   _destroyQueue.push_back({Ref<Object>(c), _clock.time + std::max(0.f, delay)});
 }
@@ -441,11 +453,7 @@ void World::FlushDestroys() {
       } else if (auto* c = dynamic_cast<Component*>(target)) {
         if (!(c->_flags & Component::kDestroyRequested)) {
           c->_flags |= Component::kDestroyRequested;
-          if (c->_flags & Component::kEnabledCalled) {
-            c->_flags &= ~Component::kEnabledCalled;
-            ComponentDisabled(c);
-            c->OnDisable();
-          }
+          CallDisable(c);
         }
         ComponentDestroyed(c);
         if (c->_flags & Component::kAwoken) c->OnDestroy();

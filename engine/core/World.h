@@ -117,6 +117,8 @@ class World {
   };
 
   // component bookkeeping
+  void CallEnable(Component* c);   // sets the flag, enrols, runs the hooks and OnEnable
+  void CallDisable(Component* c);  // the reverse, when OnEnable had run
   void ComponentEnabled(Component* c);
   void ComponentDisabled(Component* c);
   void ComponentDestroyed(Component* c);

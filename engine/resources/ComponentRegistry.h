@@ -311,9 +311,10 @@ class ComponentRegistry {
 
 #define TIPTOE_REGISTER_COMPONENT_CAT2(a, b) a##b
 #define TIPTOE_REGISTER_COMPONENT_CAT(a, b) TIPTOE_REGISTER_COMPONENT_CAT2(a, b)
-/// In the component's source file (at namespace scope); `describe` lists its fields.
+/// In the component's source file (at namespace scope); `describe` lists its
+/// fields (nullptr for none). The class must carry TIPTOE_COMPONENT.
 #define TIPTOE_REGISTER_COMPONENT(Type, describe)                                                     \
   namespace {                                                                                         \
   const bool TIPTOE_REGISTER_COMPONENT_CAT(kRegistered_, __LINE__) =                                  \
-      ::tiptoe::ComponentRegistry::Instance().Register<Type>(#Type, describe);                        \
+      ::tiptoe::ComponentRegistry::Instance().Register<Type>(std::string(Type::kTypeName), describe);   \
   }
