@@ -326,6 +326,12 @@ void World::RunInvokes() {
   size_t n = _invokes.size();
   for (size_t i = 0; i < n; ++i) {
     if (_invokes[i].cancelled) continue;
+    // A destroy takes effect at the end of the frame, but its calls are void at once.
+    Component* owner = _invokes[i].owner;
+    if ((owner->_flags & Component::kDestroyRequested) || owner->gameObject()->IsDestroyRequested()) {
+      _invokes[i].cancelled = true;
+      continue;
+    }
     if (_invokes[i].frameMark >= _clock.frameCount || _clock.time + 1e-6 < _invokes[i].due) continue;
     _invokes[i].cancelled = true;
     std::function<void()> call = std::move(_invokes[i].call);
