@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -38,6 +39,7 @@ class EngineFixture : public ::testing::Test {
     Input::Reset();
     Screen::Set(1080, 1920, 0);
     Templates::SetStrict(true);
+    Layers::Load();
     world = std::make_unique<World>();
     world->AddSystem<InputSystem>();
   }
