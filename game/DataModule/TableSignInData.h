@@ -1,0 +1,34 @@
+#pragma once
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/DataModule/DataModuleBase.h"
+#include "game/DataModule/DataTable.h"
+#include "game/DataModule/FieldBinding.h"
+
+namespace DataModule {
+
+/// Rows 1..7: the days of the sign-in calendar.
+/// Read from "Json/TableSignIn"; fields in declaration order are the JSON keys.
+class TableSignInData : public DataModuleBase {
+ public:
+  /// the row key
+  int ID = 0;
+  /// ERewardType of the day's reward
+  int RewardType = 0;
+  /// its value
+  int RewardValue = 0;
+
+  static constexpr std::string_view ResourceName = "TableSignIn";
+  /// The table, read on the first call and cached for the process; null
+  /// with the reason in `error` when its file is missing or does not read.
+  static const DataTable<TableSignInData>* loadAllData(std::string* error = nullptr);
+  /// Forgets the cached table (test reset only).
+  static void ClearCache();
+  /// The fields in declaration order, for the table reader.
+  static std::span<const FieldBinding> Fields();
+};
+
+}  // namespace DataModule
