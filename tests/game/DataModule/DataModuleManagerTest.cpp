@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -132,7 +133,8 @@ TEST(DataModuleManagerTest, AMissingTableStopsTheLoadWithOneLineNamingTheFile) {
 TEST(DataModuleManagerTest, AFailedLoadLeavesEverySlotEmpty) {
   // Every table before TableSkin reads; TableSkin has a wrong field. Nothing
   // read before it may stay visible.
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tiptoe_tables_partial";
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("tiptoe_tables_partial_" + std::to_string(std::random_device()()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / "Json");
   for (const char* name : {"TableText", "TableGlobalVariable", "TableChapter", "TableLevelOrder", "TableLevel"})
