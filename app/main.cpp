@@ -1,3 +1,90 @@
-#include <cstdio>
+// Tiptoe: the program. Parses the flags, sets up the outside world (content
+// root, data folder), builds the world and runs the frame loop, either in a
+// window or headless with a fixed frame time.
+#include <SDL2/SDL.h>
 
-int main() { return 0; }
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/DesktopWindow.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/platform/CommandLine.h"
+#include "engine/platform/Platform.h"
+#include "engine/resources/Resources.h"
+#include "game/core/GameBoot.h"
+
+using namespace tiptoe;
+
+namespace {
+
+void DeclareFlags(CommandLine& cl) {
+  cl.Add("help", CommandLine::Kind::Switch, "", "show this help and exit");
+  cl.Add("headless", CommandLine::Kind::Switch, "", "run without a window, with a fixed frame time");
+  cl.Add("frames", CommandLine::Kind::Int, "N", "stop after N frames (default: 1 when headless, else when the window closes)");
+  cl.Add("dt", CommandLine::Kind::Float, "S", "frame time of a headless run in seconds (default 0.025)");
+  cl.Add("data-dir", CommandLine::Kind::Text, "DIR", "folder for the player archive (default: the user's data folder)");
+  cl.Add("resources", CommandLine::Kind::Text, "DIR", "content folder (default: the built-in resources/)");
+}
+
+int Fail(const std::string& line) {
+  std::fprintf(stderr, "tiptoe: %s\n", line.c_str());
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CommandLine cl;
+  DeclareFlags(cl);
+  std::string error;
+  if (!cl.Parse(argc, argv, error)) return Fail(error);
+  if (cl.Has("help")) {
+    std::fputs(cl.Help("tiptoe").c_str(), stdout);
+    return 0;
+  }
+  const bool headless = cl.Has("headless");
+  const int frames = cl.GetInt("frames", headless ? 1 : -1);
+  const float dt = cl.GetFloat("dt", GameBoot::kDefaultHeadlessDt);
+  if (cl.Has("frames") && frames < 0) return Fail("--frames must be 0 or more");
+  if (!(dt > 0 && dt <= 1)) return Fail("--dt must lie in (0, 1] seconds");
+
+  if (cl.Has("resources")) {
+    std::filesystem::path root = cl.GetText("resources");
+    if (!std::filesystem::is_directory(root)) return Fail("--resources: no folder " + root.string());
+    Resources::SetRoot(root);
+  }
+  if (cl.Has("data-dir")) {
+    std::filesystem::path dir = cl.GetText("data-dir");
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (!std::filesystem::is_directory(dir)) return Fail("--data-dir: cannot use folder " + dir.string());
+    Platform::SetDataDir(dir);
+  }
+  Layers::Load();
+
+  World world;
+  world.AddSystem<InputSystem>();
+  GameBoot::Start(world);
+
+  if (headless) {
+    for (int i = 0; i < frames; ++i) world.Tick(dt);
+    Log::Info("headless run finished after " + std::to_string(frames) + " frames");
+    return 0;
+  }
+
+  DesktopWindow window;
+  if (!window.Open(540, 960, "Tiptoe", error)) {
+    std::fprintf(stderr, "tiptoe: cannot open a window: %s (try --headless)\n", error.c_str());
+    return 1;
+  }
+  for (int frame = 0; frames < 0 || frame < frames; ++frame) {
+    if (!window.PumpEvents()) break;
+    world.Tick(window.FrameSeconds());
+    window.Present(Application::targetFrameRate());
+  }
+  return 0;
+}
