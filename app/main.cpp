@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/DesktopWindow.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/Platform.h"
 #include "engine/resources/Resources.h"
@@ -28,6 +30,7 @@ void DeclareFlags(CommandLine& cl) {
   cl.Add("dt", CommandLine::Kind::Float, "S", "frame time of a headless run in seconds (default 0.025)");
   cl.Add("data-dir", CommandLine::Kind::Text, "DIR", "folder for the player archive (default: the user's data folder)");
   cl.Add("resources", CommandLine::Kind::Text, "DIR", "content folder (default: the built-in resources/)");
+  cl.Add("input-script", CommandLine::Kind::Text, "FILE", "play scripted touches and mouse events (JSON)");
 }
 
 int Fail(const std::string& line) {
@@ -66,7 +69,16 @@ int main(int argc, char** argv) {
   }
   Layers::Load();
 
+  std::optional<InputScript> script;
+  if (cl.Has("input-script")) {
+    auto text = ReadFile(cl.GetText("input-script"));
+    if (!text) return Fail("--input-script: cannot read " + cl.GetText("input-script"));
+    script = InputScript::Parse(*text, error);
+    if (!script) return Fail("--input-script: " + error);
+  }
+
   World world;
+  if (script) world.AddSystem<InputScript>(std::move(*script));
   world.AddSystem<InputSystem>();
   GameBoot::Start(world);
 
