@@ -41,7 +41,7 @@ bool CommandLine::Parse(int argc, const char* const* argv, std::string& error) {
         error = "--" + name + " takes no value";
         return false;
       }
-      _values[name] = "1";
+      _values[name] = std::string(1, '1');  // (not = "1": GCC 12 warns falsely on that)
       continue;
     }
     if (!inlineValue) {
