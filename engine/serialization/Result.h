@@ -1,0 +1,43 @@
+#pragma once
+// A value, or the reason there is none. Returned by code that handles input
+// from outside the program (files, byte streams), which may be malformed and
+// must never take the program down; nothing here throws.
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace tiptoe {
+
+template <class T>
+class Result {
+ public:
+  static Result Ok(T value) {
+    Result r;
+    r._value.emplace(std::move(value));
+    return r;
+  }
+  static Result Fail(std::string error) {
+    Result r;
+    r._error = std::move(error);
+    return r;
+  }
+
+  bool ok() const { return _value.has_value(); }
+  explicit operator bool() const { return ok(); }
+  /// The value; only valid when ok().
+  T& value() { return *_value; }
+  const T& value() const { return *_value; }
+  T& operator*() { return *_value; }
+  const T& operator*() const { return *_value; }
+  T* operator->() { return &*_value; }
+  const T* operator->() const { return &*_value; }
+  /// Why there is no value; empty when ok().
+  const std::string& error() const { return _error; }
+
+ private:
+  Result() = default;
+  std::optional<T> _value;
+  std::string _error;
+};
+
+}  // namespace tiptoe
