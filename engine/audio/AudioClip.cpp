@@ -1,0 +1,97 @@
+#include "engine/audio/AudioClip.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+
+namespace tiptoe {
+namespace {
+std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& Cache() {
+  static std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> cache;
+  return cache;
+}
+// Every clip alive, so a closing device can take its chunks back.
+std::vector<AudioClip*>& Live() {
+  static std::vector<AudioClip*> live;
+  return live;
+}
+}  // namespace
+
+AudioClip::AudioClip(std::string name, std::string bytes, float length, int frequency, int channels)
+    : _name(std::move(name)), _bytes(std::move(bytes)), _length(length), _frequency(frequency), _channels(channels) {
+  Live().push_back(this);
+}
+
+AudioClip::~AudioClip() {
+  ReleaseChunk();
+  std::erase(Live(), this);
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, std::string bytes, std::string& error) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_AudioSpec spec{};
+  Uint8* buffer = nullptr;
+  Uint32 length = 0;
+  if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
+    error = std::string("not a readable WAV (") + SDL_GetError() + ")";
+    return nullptr;
+  }
+  SDL_FreeWAV(buffer);
+  const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * std::max<int>(spec.channels, 1);
+  const float seconds = spec.freq > 0 && frameBytes > 0
+                            ? static_cast<float>(length / static_cast<Uint32>(frameBytes)) / static_cast<float>(spec.freq)
+                            : 0.f;
+  return std::make_shared<AudioClip>(std::move(name), std::move(bytes), seconds, spec.freq, spec.channels);
+}
+
+std::shared_ptr<AudioClip> AudioClip::Load(std::string_view resourcePath) {
+  auto& cache = Cache();
+  if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
+  std::shared_ptr<AudioClip> clip;
+  auto file = Resources::FilePath(resourcePath, ".wav");
+  const std::string shown = std::string(resourcePath) + ".wav";
+  if (!file) {
+    Log::Error("audio clip " + shown + ": bad resource path");
+  } else if (auto bytes = ReadFile(*file)) {
+    std::string error;
+    clip = FromWav(std::string(resourcePath), std::move(*bytes), error);
+    if (!clip) Log::Error("audio clip " + shown + ": " + error);
+  } else {
+    Log::Error("audio clip " + shown + ": missing");
+  }
+  cache.emplace(std::string(resourcePath), clip);
+  return clip;
+}
+
+void AudioClip::ClearCache() { Cache().clear(); }
+
+Mix_Chunk* AudioClip::Chunk() {
+  if (_chunk || _chunkFailed) return _chunk;
+  AudioSystem* audio = AudioSystem::Current();
+  if (!audio || !audio->hasDevice()) return nullptr;
+  _chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(_bytes.data(), static_cast<int>(_bytes.size())), 1);
+  if (!_chunk) {
+    _chunkFailed = true;
+    Log::Error("audio clip " + _name + ": the mixer cannot take it (" + Mix_GetError() + ")");
+  }
+  return _chunk;
+}
+
+void AudioClip::ReleaseChunk() {
+  if (_chunk) Mix_FreeChunk(_chunk);
+  _chunk = nullptr;
+  _chunkFailed = false;
+}
+
+void AudioClip::ReleaseAllChunks() {
+  for (AudioClip* clip : Live()) clip->ReleaseChunk();
+}
+
+}  // namespace tiptoe

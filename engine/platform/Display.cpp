@@ -1,0 +1,222 @@
+#include "engine/platform/Display.h"
+
+#include <SDL2/SDL.h>
+#include <stb_image_write.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/GLContext.h"
+#include "engine/render/GLFramebuffer.h"
+#include "engine/render/GLRenderBackend.h"
+
+namespace tiptoe {
+namespace {
+
+double Now() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+bool MapKey(SDL_Scancode code, Key& out) {
+  switch (code) {
+    case SDL_SCANCODE_LCTRL: out = Key::LeftControl; return true;
+    case SDL_SCANCODE_RCTRL: out = Key::RightControl; return true;
+    case SDL_SCANCODE_LSHIFT: out = Key::LeftShift; return true;
+    case SDL_SCANCODE_ESCAPE: out = Key::Escape; return true;
+    case SDL_SCANCODE_SPACE: out = Key::Space; return true;
+    case SDL_SCANCODE_RETURN: out = Key::Return; return true;
+    case SDL_SCANCODE_BACKSPACE: out = Key::Backspace; return true;
+    case SDL_SCANCODE_F1: out = Key::F1; return true;
+    case SDL_SCANCODE_F2: out = Key::F2; return true;
+    case SDL_SCANCODE_F12: out = Key::F12; return true;
+    default: return false;
+  }
+}
+
+int MapButton(Uint8 button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT: return 0;
+    case SDL_BUTTON_RIGHT: return 1;
+    case SDL_BUTTON_MIDDLE: return 2;
+    case SDL_BUTTON_X1: return 3;
+    default: return -1;
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<Display> Display::OpenWindow(const DisplayOptions& options) {
+  GLContext::WindowOptions w;
+  w.title = options.title;
+  w.width = options.width;
+  w.height = options.height;
+  w.resizable = options.resizable;
+  std::string error;
+  auto context = GLContext::CreateWindowed(w, &error);
+  if (!context) {
+    Log::Error("cannot open the window: " + error);
+    return nullptr;
+  }
+  std::unique_ptr<Display> d(new Display());
+  d->_context = std::move(context);
+  d->_window = true;
+  int pw = 0, ph = 0;
+  d->_context->DrawableSize(pw, ph);
+  d->_frame = std::make_shared<GLFramebuffer>(d->_context, pw, ph, options.samples);
+  if (!d->_frame->valid()) return nullptr;
+  float ddpi = 0;
+  int index = SDL_GetWindowDisplayIndex(d->_context->window());
+  if (index >= 0 && SDL_GetDisplayDPI(index, &ddpi, nullptr, nullptr) == 0) d->_dpi = ddpi;
+  d->UpdateScreenSize();
+  d->_lastPresent = Now();
+  Log::Info("window " + std::to_string(pw) + "x" + std::to_string(ph) + ": " + d->_context->description());
+  return d;
+}
+
+std::unique_ptr<Display> Display::OpenOffscreen(int width, int height, int samples) {
+  std::string error;
+  auto context = GLContext::CreateOffscreen(&error);
+  if (!context) {
+    Log::Error("cannot make an offscreen GL context: " + error);
+    return nullptr;
+  }
+  std::unique_ptr<Display> d(new Display());
+  d->_context = std::move(context);
+  d->_frame = std::make_shared<GLFramebuffer>(d->_context, width, height, samples);
+  if (!d->_frame->valid()) return nullptr;
+  d->UpdateScreenSize();
+  d->_lastPresent = Now();
+  return d;
+}
+
+Display::~Display() = default;
+
+int Display::width() const { return _frame->width(); }
+int Display::height() const { return _frame->height(); }
+const std::string& Display::description() const { return _context->description(); }
+
+std::unique_ptr<RenderBackend> Display::CreateRenderBackend() { return std::make_unique<GLRenderBackend>(_frame); }
+
+void Display::UpdateScreenSize() {
+  if (_window) {
+    SDL_GetWindowSize(_context->window(), &_windowWidth, &_windowHeight);
+    int pw = 0, ph = 0;
+    _context->DrawableSize(pw, ph);
+    if (pw > 0 && ph > 0) _frame->Resize(pw, ph);
+  }
+  Screen::Set(_frame->width(), _frame->height(), _dpi);
+}
+
+bool Display::PumpEvents() {
+  if (!_window) return !_quit;
+  // Window coordinates are points, top-left origin; the engine wants pixels
+  // from the bottom left.
+  const float sx = _windowWidth > 0 ? static_cast<float>(_frame->width()) / _windowWidth : 1.f;
+  const float sy = _windowHeight > 0 ? static_cast<float>(_frame->height()) / _windowHeight : 1.f;
+  const float h = static_cast<float>(_frame->height());
+  auto toPixels = [&](int x, int y) { return Vec2(x * sx, h - 1 - y * sy); };
+  auto fingerToPixels = [&](float x, float y) { return Vec2(x * _frame->width(), (1 - y) * h); };
+
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: _quit = true; break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+          UpdateScreenSize();
+        else if (e.window.event == SDL_WINDOWEVENT_CLOSE)
+          _quit = true;
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID) Input::QueueMouseMove(toPixels(e.motion.x, e.motion.y));
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        if (e.button.which == SDL_TOUCH_MOUSEID) break;
+        int b = MapButton(e.button.button);
+        if (b < 0) break;
+        Input::QueueMouseMove(toPixels(e.button.x, e.button.y));
+        Input::QueueMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN);
+        break;
+      }
+      case SDL_MOUSEWHEEL:
+        Input::QueueScroll(static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y));
+        break;
+      case SDL_FINGERDOWN:
+        Input::QueueTouchDown(static_cast<int>(e.tfinger.fingerId), fingerToPixels(e.tfinger.x, e.tfinger.y),
+                              e.tfinger.pressure);
+        break;
+      case SDL_FINGERMOTION:
+        Input::QueueTouchMove(static_cast<int>(e.tfinger.fingerId), fingerToPixels(e.tfinger.x, e.tfinger.y),
+                              e.tfinger.pressure);
+        break;
+      case SDL_FINGERUP:
+        Input::QueueTouchUp(static_cast<int>(e.tfinger.fingerId), fingerToPixels(e.tfinger.x, e.tfinger.y));
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        Key k;
+        if (!e.key.repeat && MapKey(e.key.keysym.scancode, k)) Input::QueueKey(k, e.type == SDL_KEYDOWN);
+        break;
+      }
+      default: break;
+    }
+  }
+  return !_quit;
+}
+
+double Display::Present() {
+  if (_window) {
+    int pw = 0, ph = 0;
+    _context->DrawableSize(pw, ph);
+    _frame->BlitToWindow(pw, ph);
+    _context->Swap();
+    int cap = _frameCap > 0 ? _frameCap : Application::targetFrameRate();
+    if (cap <= 0) cap = 60;
+    const double due = _lastPresent + 1.0 / cap;
+    // Sleep most of the wait, then spin the last moment for an even pace.
+    for (double now = Now(); now < due; now = Now()) {
+      if (due - now > 0.002) std::this_thread::sleep_for(std::chrono::duration<double>(due - now - 0.001));
+    }
+  }
+  const double now = Now();
+  const double elapsed = now - _lastPresent;
+  _lastPresent = now;
+  return elapsed;
+}
+
+void Display::Finish() { _context->gl().Finish(); }
+
+bool Display::ReadPixels(std::vector<unsigned char>& rgba) { return _frame->ReadPixels(rgba); }
+
+bool Display::SaveScreenshot(const std::string& path) {
+  std::vector<unsigned char> rgba;
+  if (!_frame->ReadPixels(rgba)) {
+    Log::Error("screenshot " + path + ": cannot read the frame back");
+    return false;
+  }
+  const int w = _frame->width(), h = _frame->height();
+  // PNG rows run top-down and the frame is opaque whatever its alpha says.
+  std::vector<unsigned char> rgb(static_cast<size_t>(w) * h * 3);
+  for (int y = 0; y < h; ++y) {
+    const unsigned char* src = rgba.data() + static_cast<size_t>(h - 1 - y) * w * 4;
+    unsigned char* dst = rgb.data() + static_cast<size_t>(y) * w * 3;
+    for (int x = 0; x < w; ++x) {
+      dst[x * 3 + 0] = src[x * 4 + 0];
+      dst[x * 3 + 1] = src[x * 4 + 1];
+      dst[x * 3 + 2] = src[x * 4 + 2];
+    }
+  }
+  if (!stbi_write_png(path.c_str(), w, h, 3, rgb.data(), w * 3)) {
+    Log::Error("screenshot " + path + ": cannot write the file");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace tiptoe

@@ -1,0 +1,99 @@
+#pragma once
+// The screen the game is drawn on: a desktop window, or an offscreen target
+// without any display (headless runs, screenshots, tests, benchmarks). Both
+// draw through OpenGL into the same kind of framebuffer, so the last frame can
+// be saved as a PNG either way.
+//
+//   auto display = windowed ? Display::OpenWindow()            // 540 x 960, resizable, "Tiptoe"
+//                           : Display::OpenOffscreen(540, 960);
+//   if (!display) return 1;                                     // the reason is logged
+//   World world;
+//   world.AddSystem<InputSystem>();
+//   world.AddSystem<RenderSystem>(display->CreateRenderBackend());
+//   while (display->PumpEvents()) {                             // false once the window is closed
+//     world.Tick(1.f / 40);
+//     display->Present();                                       // shows it, waits for the frame cap
+//   }
+//   display->SaveScreenshot("out.png");
+//
+// Offscreen needs no display server: SDL's "offscreen" video driver is tried
+// first, then EGL on Mesa's surfaceless platform (both give GL 3.3 core on
+// Mesa's software renderer, llvmpipe).
+//
+// Events: PumpEvents feeds the engine's input queue (mouse, touches, wheel and
+// the keys Input knows) in pixels with the origin at the bottom left, and
+// keeps Screen::Set up to date on open and resize. The frame cap follows
+// Application::targetFrameRate() (60 when it is unset) unless SetFrameCap
+// overrides it; offscreen displays never wait.
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tiptoe {
+
+class GLContext;
+class GLFramebuffer;
+class RenderBackend;
+
+struct DisplayOptions {
+  std::string title = "Tiptoe";
+  int width = 540;     ///< window size in screen points
+  int height = 960;
+  bool resizable = true;
+  int samples = 0;     ///< multisampling of the frame (0: none)
+};
+
+class Display {
+ public:
+  /// A desktop window with a GL context; nullptr (the reason logged) when none can be made.
+  static std::unique_ptr<Display> OpenWindow(const DisplayOptions& options = {});
+  /// A target of `width` x `height` pixels without a display; nullptr (logged) when no GL works.
+  static std::unique_ptr<Display> OpenOffscreen(int width = 540, int height = 960, int samples = 0);
+
+  ~Display();
+  Display(const Display&) = delete;
+  Display& operator=(const Display&) = delete;
+
+  bool isWindow() const { return _window; }
+  /// Size of the frame in pixels.
+  int width() const;
+  int height() const;
+  /// Renderer, GL version and how the context was made, for the log.
+  const std::string& description() const;
+
+  /// A GL backend drawing into this display's frame; give it to a RenderSystem.
+  std::unique_ptr<RenderBackend> CreateRenderBackend();
+
+  /// Handles pending window events; false once quitting was asked for (the
+  /// window was closed). Offscreen it always returns true.
+  bool PumpEvents();
+  bool quitRequested() const { return _quit; }
+
+  /// Shows the last frame (window) and waits so frames are at least
+  /// 1 / cap seconds apart. Returns the seconds since the previous Present.
+  double Present();
+  /// Frames per second to cap at; 0 uses Application::targetFrameRate().
+  void SetFrameCap(int fps) { _frameCap = fps; }
+  /// Waits until everything submitted has been drawn (benchmarks).
+  void Finish();
+
+  /// Writes the last drawn frame to a PNG; false (logged) when it cannot.
+  bool SaveScreenshot(const std::string& path);
+  /// The last drawn frame as RGBA bytes, rows bottom-up (tests).
+  bool ReadPixels(std::vector<unsigned char>& rgba);
+
+ private:
+  Display() = default;
+  void UpdateScreenSize();
+
+  std::shared_ptr<GLContext> _context;
+  std::shared_ptr<GLFramebuffer> _frame;
+  bool _window = false;
+  bool _quit = false;
+  int _frameCap = 0;
+  double _lastPresent = 0;
+  int _windowWidth = 0, _windowHeight = 0;
+  float _dpi = 0;
+};
+
+}  // namespace tiptoe

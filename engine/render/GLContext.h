@@ -1,0 +1,67 @@
+#pragma once
+// A GL context and the drawable it came with: an SDL window (shown or not),
+// SDL's offscreen driver, or an EGL surfaceless context when neither is
+// available. The context is shared by the display, its framebuffer and the GL
+// backend; it lives until the last of them lets go, so they can be torn down
+// in any order.
+//
+// It asks for OpenGL 3.3 core and falls back to OpenGL ES 3.0 (gles() tells
+// the backend which shader version line to use).
+#include <memory>
+#include <string>
+
+#include "engine/render/GLApi.h"
+
+struct SDL_Window;
+
+namespace tiptoe {
+
+class GLContext {
+ public:
+  struct WindowOptions {
+    std::string title = "Tiptoe";
+    int width = 540;
+    int height = 960;
+    bool resizable = true;
+    bool visible = true;
+  };
+
+  /// A desktop window with a context; nullptr with `error` set when it cannot be made.
+  static std::shared_ptr<GLContext> CreateWindowed(const WindowOptions& options, std::string* error);
+  /// A context without any display: SDL's offscreen video driver first, then
+  /// EGL on the surfaceless platform (Mesa). nullptr with `error` set when both fail.
+  static std::shared_ptr<GLContext> CreateOffscreen(std::string* error);
+
+  ~GLContext();
+  GLContext(const GLContext&) = delete;
+  GLContext& operator=(const GLContext&) = delete;
+
+  const GLApi& gl() const { return _gl; }
+  bool gles() const { return _gles; }
+  /// The SDL window, or nullptr for an EGL context.
+  SDL_Window* window() const { return _window; }
+  /// "llvmpipe (LLVM 15...) | 4.5 (Core Profile) Mesa 22.3.6 | sdl-offscreen".
+  const std::string& description() const { return _description; }
+  /// Pixel size of the window's drawable (0 x 0 for EGL).
+  void DrawableSize(int& width, int& height) const;
+  void MakeCurrent();
+  /// Shows the window's back buffer (nothing offscreen).
+  void Swap();
+
+ private:
+  GLContext() = default;
+  bool FinishSetup(void* (*getProc)(const char*), const char* how, std::string* error);
+  static std::shared_ptr<GLContext> CreateSdl(const WindowOptions& options, bool offscreen, std::string* error);
+  static std::shared_ptr<GLContext> CreateEgl(std::string* error);
+
+  GLApi _gl;
+  bool _gles = false;
+  SDL_Window* _window = nullptr;
+  void* _sdlContext = nullptr;
+  bool _sdlVideo = false;
+  void* _eglDisplay = nullptr;
+  void* _eglContext = nullptr;
+  std::string _description;
+};
+
+}  // namespace tiptoe

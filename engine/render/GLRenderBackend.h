@@ -1,0 +1,105 @@
+#pragma once
+// Draws frames with OpenGL 3.3 core (or GLES 3.0) into a GLFramebuffer.
+// Meshes, textures and shader programs are uploaded on first use and kept,
+// keyed by the CPU object's id; a changed version re-uploads, a dead object's
+// copy is freed at the start of the next frame.
+//
+// Shader properties: after linking, every active uniform whose name does not
+// start with "u_" is a material property of that name (arrays without their
+// "[0]"); each draw uploads the material's value, or zero (white for
+// samplers) when the material lacks it. A float array property fills a
+// float[] uniform, or a vec4[] one four floats at a time (how the sight cone
+// packs its 256 depths into 64 uniform vectors, which every GLES 3 device holds).
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/GLFramebuffer.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Shader.h"
+
+namespace tiptoe {
+
+class Material;
+class Mesh;
+class Shader;
+class Texture;
+
+class GLRenderBackend final : public RenderBackend {
+ public:
+  explicit GLRenderBackend(std::shared_ptr<GLFramebuffer> target);
+  ~GLRenderBackend() override;
+
+  bool draws() const override { return true; }
+  int targetWidth() const override { return _target->width(); }
+  int targetHeight() const override { return _target->height(); }
+  void RenderFrame(const FrameData& frame) override;
+
+  const std::shared_ptr<GLFramebuffer>& target() const { return _target; }
+
+ private:
+  struct GpuMesh {
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    uint64_t version = 0;
+    size_t vboBytes = 0, iboBytes = 0;
+    int indexCount = 0;
+  };
+  struct GpuTexture {
+    GLuint id = 0;
+    uint64_t version = 0;
+  };
+  struct PropertyUniform {
+    int propertyId;
+    GLint location;
+    GLenum type;
+    GLint size;
+    int unit;  // samplers
+  };
+  struct Program {
+    GLuint id = 0;
+    bool ok = false;
+    uint64_t frame = 0;
+    GLint model = -1, normalMatrix = -1, viewProjection = -1, cameraPosition = -1;
+    GLint ambientSky = -1, ambientEquator = -1, ambientGround = -1;
+    GLint dirCount = -1, dirDirection = -1, dirColor = -1;
+    GLint localCount = -1, localPosition = -1, localDirection = -1, localColor = -1;
+    GLint screenSize = -1;
+    std::vector<PropertyUniform> properties;
+  };
+  struct RenderState {
+    BlendMode blend = BlendMode::Opaque;
+    CullMode cull = CullMode::Off;
+    bool zWrite = true, zTest = true, frontCW = true;
+    bool known = false;
+  };
+
+  void ReleaseDead();
+  Program& ProgramFor(const Shader& shader);
+  bool Build(const Shader& shader, Program& out);
+  GpuMesh& Upload(const Mesh& mesh);
+  GLuint TextureId(const Texture* texture);
+  void SetFrameUniforms(Program& p, const FrameData& frame);
+  void SetMaterialUniforms(const Program& p, const Material& m);
+  void ApplyState(BlendMode blend, CullMode cull, bool zWrite, bool zTest, bool frontCW);
+  void DrawBackground(const RenderView& view);
+  void DrawOverlay(const FrameData& frame);
+  void DrawScreenTriangles(const void* vertices, int count, const Texture* texture);
+
+  std::shared_ptr<GLFramebuffer> _target;
+  std::shared_ptr<GLContext> _context;
+  const GLApi& gl;
+  uint64_t _frameNumber = 0;
+  std::unordered_map<uint64_t, GpuMesh> _meshes;
+  std::unordered_map<uint64_t, GpuTexture> _textures;
+  std::unordered_map<uint64_t, Program> _programs;
+  std::shared_ptr<Shader> _overlayShader;
+  std::shared_ptr<Texture> _white;
+  GLuint _overlayVao = 0, _overlayVbo = 0;
+  size_t _overlayVboBytes = 0;
+  RenderState _state;
+  std::vector<uint64_t> _dead;
+  std::vector<float> _scratch;
+};
+
+}  // namespace tiptoe

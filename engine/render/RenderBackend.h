@@ -1,0 +1,21 @@
+#pragma once
+// Where frames go. The GL backend draws them; the null backend (the default
+// of a headless run) takes nothing and allocates nothing, and the render
+// system then does not even build frames.
+#include "engine/render/FrameData.h"
+
+namespace tiptoe {
+
+class RenderBackend {
+ public:
+  virtual ~RenderBackend() = default;
+  /// False for a backend that draws nothing.
+  virtual bool draws() const = 0;
+  /// Pixel size of the target it draws into.
+  virtual int targetWidth() const = 0;
+  virtual int targetHeight() const = 0;
+  /// Draws one frame into the target; the frame is only valid during the call.
+  virtual void RenderFrame(const FrameData& frame) = 0;
+};
+
+}  // namespace tiptoe

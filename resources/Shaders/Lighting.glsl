@@ -1,0 +1,39 @@
+// Shared lighting of the lit shaders (fragment stage): ambient from three
+// colours by the surface's facing, plus up to two directional and four spot
+// or point lights, all per pixel so the night spot light draws a round pool.
+uniform vec3 u_AmbientSky;
+uniform vec3 u_AmbientEquator;
+uniform vec3 u_AmbientGround;
+uniform int u_DirCount;
+uniform vec3 u_DirDirection[2];
+uniform vec3 u_DirColor[2];
+uniform int u_LocalCount;
+uniform vec4 u_LocalPosition[4];   // xyz position, w range
+uniform vec4 u_LocalDirection[4];  // xyz direction, w cos of the cone's edge (-2: a point light)
+uniform vec4 u_LocalColor[4];      // rgb colour x intensity, w cos where the edge softening starts
+
+vec3 AmbientLight(vec3 n) {
+  return n.y >= 0.0 ? mix(u_AmbientEquator, u_AmbientSky, n.y) : mix(u_AmbientEquator, u_AmbientGround, -n.y);
+}
+
+vec3 DirectLight(vec3 n, vec3 worldPosition) {
+  vec3 sum = vec3(0.0);
+  for (int i = 0; i < 2; ++i) {
+    if (i >= u_DirCount) break;
+    sum += u_DirColor[i] * max(dot(n, -u_DirDirection[i]), 0.0);
+  }
+  for (int i = 0; i < 4; ++i) {
+    if (i >= u_LocalCount) break;
+    vec3 toLight = u_LocalPosition[i].xyz - worldPosition;
+    float dist = length(toLight);
+    vec3 l = toLight / max(dist, 1e-4);
+    float x = clamp(dist / u_LocalPosition[i].w, 0.0, 1.0);
+    float falloff = (1.0 - x * x) * (1.0 - x * x);
+    if (u_LocalDirection[i].w > -1.5) {
+      float c = dot(-l, u_LocalDirection[i].xyz);
+      falloff *= smoothstep(u_LocalDirection[i].w, u_LocalColor[i].w, c);
+    }
+    sum += u_LocalColor[i].rgb * max(dot(n, l), 0.0) * falloff;
+  }
+  return sum;
+}
