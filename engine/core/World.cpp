@@ -306,8 +306,7 @@ size_t World::RoutineCount() const {
 // ---------------------------------------------------------------- delayed calls
 
 void World::AddInvoke(Component* owner, std::string name, float delay, std::function<void()> call) {
-  _invokes.push_back({owner, std::move(name), _clock.time + std::max(0.f, delay), _clock.frameCount,
-                      std::move(call)});
+  _invokes.push_back({owner, std::move(name), _clock.time + std::max(0.f, delay), std::move(call)});
 }
 
 void World::CancelInvoke(Component* owner, std::string_view name, bool all) {
@@ -322,7 +321,8 @@ bool World::IsInvoking(const Component* owner, std::string_view name, bool any) 
 }
 
 void World::RunInvokes() {
-  // Calls added while running (a call that re-invokes itself) wait for a later frame.
+  // A call made earlier in this frame with its delay already passed runs now;
+  // calls added while running (a call that re-invokes itself) wait for a later frame.
   size_t n = _invokes.size();
   for (size_t i = 0; i < n; ++i) {
     if (_invokes[i].cancelled) continue;
@@ -332,7 +332,7 @@ void World::RunInvokes() {
       _invokes[i].cancelled = true;
       continue;
     }
-    if (_invokes[i].frameMark >= _clock.frameCount || _clock.time + 1e-6 < _invokes[i].due) continue;
+    if (_clock.time + 1e-6 < _invokes[i].due) continue;
     _invokes[i].cancelled = true;
     std::function<void()> call = std::move(_invokes[i].call);
     if (call) call();

@@ -107,7 +107,6 @@ class World {
     Component* owner;
     std::string name;
     double due;
-    unsigned long long frameMark;
     std::function<void()> call;
     bool cancelled = false;
   };

@@ -39,7 +39,6 @@ class EngineFixture : public ::testing::Test {
     Input::Reset();
     Screen::Set(1080, 1920, 0);
     Templates::SetStrict(true);
-    Layers::Load();
     world = std::make_unique<World>();
     world->AddSystem<InputSystem>();
   }
