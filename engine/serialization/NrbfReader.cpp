@@ -1,5 +1,6 @@
 #include "engine/serialization/NrbfReader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -40,6 +41,31 @@ bool IsDecimalText(const std::string& s) {
 }
 
 }  // namespace
+
+bool NrbfReader::IdTable::Find(int32_t id, uint32_t& value) const {
+  if (id > -kNear && id < kNear) {
+    const auto& near = id >= 0 ? _positive : _negative;
+    size_t i = static_cast<size_t>(id >= 0 ? id : -id);
+    if (i >= near.size() || !near[i]) return false;
+    value = near[i] - 1;
+    return true;
+  }
+  auto it = _far.find(id);
+  if (it == _far.end()) return false;
+  value = it->second;
+  return true;
+}
+
+void NrbfReader::IdTable::Set(int32_t id, uint32_t value) {
+  if (id > -kNear && id < kNear) {
+    auto& near = id >= 0 ? _positive : _negative;
+    size_t i = static_cast<size_t>(id >= 0 ? id : -id);
+    if (i >= near.size()) near.resize(std::max<size_t>(i + 1, near.size() * 2), 0);
+    near[i] = value + 1;
+    return;
+  }
+  _far[id] = value;
+}
 
 Result<NrbfGraph> NrbfReader::Read(std::span<const uint8_t> bytes, const NrbfReadLimits& limits) {
   NrbfReader reader(bytes, limits);
@@ -223,29 +249,23 @@ bool NrbfReader::NewObject(uint32_t& index) {
 
 bool NrbfReader::Refer(int32_t id, uint32_t& index) {
   if (id == 0) return Fail("reference to object id 0");
-  auto it = _objectById.find(id);
-  if (it != _objectById.end()) {
-    index = it->second;
-    return true;
-  }
+  if (_objectById.Find(id, index)) return true;
   if (!NewObject(index)) return false;
-  _objectById.emplace(id, index);
+  _objectById.Set(id, index);
   ++_undefinedCount;
   return true;
 }
 
 bool NrbfReader::Define(int32_t id, uint32_t& index) {
   if (id == 0) return Fail("object id 0");
-  auto it = _objectById.find(id);
-  if (it != _objectById.end()) {
-    index = it->second;
+  if (_objectById.Find(id, index)) {
     if (_defined[index]) return Fail("object id " + std::to_string(id) + " defined twice");
     _defined[index] = 1;
     --_undefinedCount;
     return true;
   }
   if (!NewObject(index)) return false;
-  _objectById.emplace(id, index);
+  _objectById.Set(id, index);
   _defined[index] = 1;
   return true;
 }
@@ -293,10 +313,8 @@ bool NrbfReader::ReadClassRecord(uint8_t recordType, int depth, bool inSlot, uin
   if (type == NrbfRecordType::ClassWithId) {
     int32_t metadataId;
     if (!ReadI32(metadataId, "a class record")) return false;
-    auto it = _classById.find(metadataId);
-    if (it == _classById.end())
+    if (!_classById.Find(metadataId, classIndex))
       return Fail("class record refers to metadata id " + std::to_string(metadataId) + ", which no earlier class has");
-    classIndex = it->second;
   } else {
     NrbfClassInfo info;
     int32_t memberCount;
@@ -319,7 +337,7 @@ bool NrbfReader::ReadClassRecord(uint8_t recordType, int depth, bool inSlot, uin
     classIndex = _graph.AppendClass(std::move(info));
   }
   if (!Define(id, index)) return false;
-  _classById[id] = classIndex;
+  _classById.Set(id, classIndex);
   {
     NrbfObject& o = _graph._objects[index];
     o.kind = NrbfObject::Kind::Class;
@@ -522,9 +540,9 @@ bool NrbfReader::Run() {
     return FailAt(9, "unsupported format version " + std::to_string(major) + "." + std::to_string(minor));
   for (;;) {
     size_t at = _pos;
-    uint8_t t;
+    uint8_t t = 0;
     if (Remaining() == 0) return Fail("stream ends before MessageEnd");
-    ReadU8(t, "a record");
+    if (!ReadU8(t, "a record")) return false;
     if (t == static_cast<uint8_t>(NrbfRecordType::MessageEnd)) break;
     if (t == static_cast<uint8_t>(NrbfRecordType::BinaryLibrary)) {
       if (!ReadLibrary()) return false;
@@ -535,12 +553,15 @@ bool NrbfReader::Run() {
     if (!ReadObjectRecord(t, at, 0, false, index)) return false;
   }
   if (_undefinedCount > 0) {
-    for (const auto& [id, index] : _objectById)
-      if (!_defined[index]) return Fail("object id " + std::to_string(id) + " is referenced but never defined");
+    int32_t missing = 0;
+    _objectById.ForEach([&](int32_t id, uint32_t index) {
+      if (!_defined[index] && missing == 0) missing = id;
+    });
+    return Fail("object id " + std::to_string(missing) + " is referenced but never defined");
   }
-  auto root = _objectById.find(rootId);
-  if (root == _objectById.end()) return Fail("root object id " + std::to_string(rootId) + " is not in the stream");
-  _graph.SetRoot(NrbfValue::Object(root->second));
+  uint32_t root;
+  if (!_objectById.Find(rootId, root)) return Fail("root object id " + std::to_string(rootId) + " is not in the stream");
+  _graph.SetRoot(NrbfValue::Object(root));
   return true;
 }
 

@@ -67,15 +67,36 @@ class NrbfReader {
   bool Define(int32_t id, uint32_t& index);
   bool NewObject(uint32_t& index);
 
+  /// Stream id -> index. Real streams number their objects densely from 1
+  /// (negative for structs), so near ids live in arrays; far ones in a hash map.
+  class IdTable {
+   public:
+    bool Find(int32_t id, uint32_t& value) const;
+    void Set(int32_t id, uint32_t value);
+    template <class F>
+    void ForEach(F f) const {
+      for (size_t i = 0; i < _positive.size(); ++i)
+        if (_positive[i]) f(static_cast<int32_t>(i), _positive[i] - 1);
+      for (size_t i = 0; i < _negative.size(); ++i)
+        if (_negative[i]) f(-static_cast<int32_t>(i), _negative[i] - 1);
+      for (const auto& [id, value] : _far) f(id, value);
+    }
+
+   private:
+    static constexpr int32_t kNear = 1 << 16;
+    std::vector<uint32_t> _positive, _negative;  // value + 1; 0 = none
+    std::unordered_map<int32_t, uint32_t> _far;
+  };
+
   std::span<const uint8_t> _bytes;
   NrbfReadLimits _limits;
   size_t _pos = 0;
   std::string _error;
   NrbfGraph _graph;
-  std::unordered_map<int32_t, uint32_t> _objectById;
+  IdTable _objectById;
   std::vector<uint8_t> _defined;  // per object index: 1 once its record was read
   size_t _undefinedCount = 0;
-  std::unordered_map<int32_t, uint32_t> _classById;  // object id of a class record -> class index
+  IdTable _classById;  // object id of a class record -> class index
   std::unordered_map<int32_t, std::string> _libraries;
   uint64_t _elementsCharged = 0;
   uint32_t _recordsCharged = 0;
