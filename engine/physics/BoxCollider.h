@@ -1,0 +1,24 @@
+#pragma once
+// A box; `size` is its full extent along the object's local axes, scaled by
+// the object's world scale.
+#include "engine/physics/Collider.h"
+
+namespace tiptoe {
+
+class BoxCollider : public Collider {
+  TIPTOE_COMPONENT(BoxCollider)
+
+ public:
+  const Vec3& size() const { return _size; }
+  /// Negative components count as their absolute value.
+  void SetSize(const Vec3& size);
+  ShapeKind shapeKind() const override { return ShapeKind::Box; }
+
+ protected:
+  void DescribeShape(const Vec3& scale, ColliderGeometry& g) const override;
+
+ private:
+  Vec3 _size{1};
+};
+
+}  // namespace tiptoe

@@ -1,0 +1,133 @@
+#include "engine/physics/RayFan.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tiptoe {
+namespace {
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+// Wedges are widened by this angle (radians) on both sides, far more than the
+// rounding of the corner projections, so no ray that can hit is ever skipped.
+constexpr float kWidenSin = 2e-3f;
+const float kWidenCos = std::sqrt(1.f - kWidenSin * kWidenSin);
+
+float Cross(const Vec2& a, const Vec2& b) { return a.x * b.y - a.y * b.x; }
+
+// The narrowest wedge from the origin that holds all `n` points, widened a
+// little; false when the points do not fit in one narrower than a half turn
+// (the origin lies inside or next to their hull).
+bool Wedge(const Vec2* p, int n, Vec2& e1, Vec2& e2) {
+  for (int k = 0; k < n; ++k)
+    if (glm::dot(p[k], p[k]) < 1e-12f) return false;
+  Vec2 lo = p[0], hi = p[0];
+  // Within a half plane "clockwise of" orders the directions, so one pass
+  // finds both extremes; the check below rejects point sets that are not.
+  for (int k = 1; k < n; ++k) {
+    if (Cross(lo, p[k]) < 0) lo = p[k];
+    if (Cross(p[k], hi) < 0) hi = p[k];
+  }
+  float span = Cross(lo, hi);
+  if (span < 0 || (span == 0 && glm::dot(lo, hi) <= 0)) return false;
+  for (int k = 0; k < n; ++k)
+    if (Cross(lo, p[k]) < 0 || Cross(p[k], hi) < 0) return false;
+  lo = glm::normalize(lo);
+  hi = glm::normalize(hi);
+  e1 = Vec2(lo.x * kWidenCos + lo.y * kWidenSin, -lo.x * kWidenSin + lo.y * kWidenCos);
+  e2 = Vec2(hi.x * kWidenCos - hi.y * kWidenSin, hi.x * kWidenSin + hi.y * kWidenCos);
+  return Cross(e1, e2) > 0;
+}
+
+}  // namespace
+
+int RayFan::Cast(const Vec3& origin, std::span<const Vec3> directions, float maxDistance,
+                 std::span<const Candidate> candidates, std::span<RaycastHit> hits) {
+  const size_t n = std::min(directions.size(), hits.size());
+  for (size_t i = 0; i < n; ++i) hits[i] = RaycastHit{};
+  if (n == 0 || !(maxDistance >= 0)) return 0;
+
+  _unit.resize(n);
+  _valid.resize(n);
+  int first = -1;
+  for (size_t i = 0; i < n; ++i) {
+    _valid[i] = RayDirection(directions[i], _unit[i]);
+    if (_valid[i] && first < 0) first = static_cast<int>(i);
+  }
+  if (first < 0) return 0;
+
+  // The fan's plane: spanned by the first direction and the one most apart from it.
+  const Vec3 u = _unit[first];
+  Vec3 normal{0};
+  float widest = 0;
+  for (size_t i = 0; i < n; ++i) {
+    if (!_valid[i]) continue;
+    Vec3 c = glm::cross(u, _unit[i]);
+    float l = glm::dot(c, c);
+    if (l > widest) {
+      widest = l;
+      normal = c;
+    }
+  }
+  if (widest < 1e-10f) normal = glm::cross(u, std::fabs(u.y) < 0.9f ? Vectors::kUp : Vectors::kRight);
+  normal = glm::normalize(normal);
+  const Vec3 v = glm::cross(normal, u);
+  float offPlane = 0;
+  for (size_t i = 0; i < n; ++i)
+    if (_valid[i]) offPlane = std::max(offPlane, std::fabs(glm::dot(_unit[i], normal)));
+  // How far from the plane any ray can be while still within reach.
+  const float slack = offPlane > 0 ? offPlane * maxDistance + 1e-4f : 1e-4f;
+
+  // Near the origin the corner directions lose precision; such candidates take every ray.
+  const float nearLimit = 0.05f + 1e-4f * std::max({std::fabs(origin.x), std::fabs(origin.y), std::fabs(origin.z)});
+
+  _prepared.clear();
+  for (const Candidate& c : candidates) {
+    const ColliderGeometry& g = *c.geometry;
+    float lower = g.BoundsDistance(origin);
+    if (lower > maxDistance) continue;
+    Vec3 rel = g.center - origin;
+    float spread = 0;
+    for (int k = 0; k < 3; ++k) spread += g.halfExtents[k] * std::fabs(glm::dot(g.axis[k], normal));
+    if (std::fabs(glm::dot(rel, normal)) - spread > slack) continue;
+
+    Prepared p;
+    p.lower = lower * (1.f - 1e-5f) - 1e-4f;
+    p.geometry = &g;
+    p.collider = c.collider;
+    p.id = c.id;
+    p.all = true;
+    if (lower > nearLimit) {
+      Vec3 corners[8];
+      g.BoundsCorners(corners);
+      Vec2 flat[8];
+      for (int k = 0; k < 8; ++k) {
+        Vec3 d = corners[k] - origin;
+        flat[k] = Vec2(glm::dot(d, u), glm::dot(d, v));
+      }
+      p.all = !Wedge(flat, 8, p.e1, p.e2);
+    }
+    _prepared.push_back(p);
+  }
+  std::sort(_prepared.begin(), _prepared.end(), [](const Prepared& a, const Prepared& b) { return a.lower < b.lower; });
+
+  int hitCount = 0;
+  const Prepared* begin = _prepared.data();
+  const Prepared* end = begin + _prepared.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (!_valid[i]) continue;
+    const Vec3& d = _unit[i];
+    Vec2 flat(glm::dot(d, u), glm::dot(d, v));
+    // A ray (nearly) across the plane has no useful direction in it.
+    bool useWedges = glm::dot(flat, flat) > 1e-6f;
+    RayWinner winner(maxDistance);
+    for (const Prepared* p = begin; p != end; ++p) {
+      if (p->lower > winner.t) break;
+      if (useWedges && !p->all && (Cross(p->e1, flat) < 0 || Cross(flat, p->e2) < 0)) continue;
+      winner.Consider(*p->geometry, origin, d, p->id, p->collider);
+    }
+    if (winner.Fill(origin, d, hits[i])) ++hitCount;
+  }
+  return hitCount;
+}
+
+}  // namespace tiptoe

@@ -1,0 +1,23 @@
+#pragma once
+// A sphere; its radius is scaled by the largest component of the world scale.
+#include "engine/physics/Collider.h"
+
+namespace tiptoe {
+
+class SphereCollider : public Collider {
+  TIPTOE_COMPONENT(SphereCollider)
+
+ public:
+  float radius() const { return _radius; }
+  /// Negative radii count as 0.
+  void SetRadius(float radius);
+  ShapeKind shapeKind() const override { return ShapeKind::Sphere; }
+
+ protected:
+  void DescribeShape(const Vec3& scale, ColliderGeometry& g) const override;
+
+ private:
+  float _radius = 0.5f;
+};
+
+}  // namespace tiptoe
