@@ -11,13 +11,31 @@
 #include <functional>
 #include <utility>
 
+#include "game/core/EGameState.h"
+
 namespace tiptoe {
 
 struct GameHooks {
+  // ---- game loop ----
+  /// ZK_Game's current state (the player's archive counts play time only while Playing).
+  std::function<EGameState()> gameState;
+
   // ---- UI coordinator and screens ----
+  /// UI_Diplomats.RefreshShowMoneyText(isDelay): show the archive's coin count again;
+  /// isDelay lets the shown number catch up with a flying-coin effect.
+  std::function<void(bool isDelay)> refreshShowMoneyText;
+
   // ---- progression (skins, trails, rewards, sign-in, tasks, guide) ----
   // ---- services (ads, native bridge, analytics, notifications) ----
+  /// ZK_Analytics_Logic.SendLogEvent(EAnalyticsType(eventType), value) with an int value
+  /// (the archive sends NewUser = 10 with 0 on a first start).
+  std::function<void(int eventType, int value)> sendLogEventInt;
+
   // ---- audio ----
+  /// ZK_AudioPlayback.AudioOnOff(set): sound effects on or off.
+  std::function<void(bool set)> audioOnOff;
+  /// ZK_AudioPlayback.BGMOnOff(set, tempPlay): music on or off; the archive passes tempPlay true.
+  std::function<void(bool set, bool tempPlay)> bgmOnOff;
 
   /// The process-wide slots; reset (emptied) by SingletonRegistry::ResetAll.
   static GameHooks& Get();
