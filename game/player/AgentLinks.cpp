@@ -8,8 +8,8 @@ namespace {
 GameHooks& H() { return GameHooks::Get(); }
 }  // namespace
 
-EGameState GameState() { return static_cast<EGameState>(CallHookOr(H().gameState, 0)); }
-void SetGameState(EGameState state) { CallHook(H().setGameState, static_cast<int>(state)); }
+EGameState GameState() { return CallHookOr(H().gameState, EGameState::None); }
+void SetGameState(EGameState state) { CallHook(H().setGameState, state); }
 void CharacterDead() { CallHook(H().characterDead); }
 void GamePass() { CallHook(H().gamePass); }
 
