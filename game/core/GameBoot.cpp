@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/core/GameHooks.h"
 #include "game/core/SingletonRegistry.h"
 #include "game/core/ZK_Game.h"
@@ -47,6 +48,8 @@ void GameBoot::Start(World& world, const GameBootOptions& options) {
       std::fflush(out);
     });
   }
+  // The game's bodies, triggers and ray casts need the simulation.
+  if (!world.GetSystem<PhysicsWorld>()) world.AddSystem<PhysicsWorld>();
   // The event bus exists before anything can send on it.
   ZK_GameEvent::instance();
   ZK_Game::instance();

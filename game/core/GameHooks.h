@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/core/EGameState.h"
+
 namespace tiptoe {
 
 class Component;
@@ -21,6 +23,10 @@ class ZK_Sound;
 enum class EAudioType;
 
 struct GameHooks {
+  // ---- game loop ----
+  /// ZK_Game's current state (the player's archive counts play time only while Playing).
+  std::function<EGameState()> gameState;
+
   // ---- UI coordinator and screens ----
   std::function<void()> initUICoordinator;              // UI_Diplomats init (registers for GameState)
   std::function<bool()> showsLoadingScreen;             // true: the coordinator opens "Test" with its loader
@@ -28,6 +34,10 @@ struct GameHooks {
   std::function<void()> showChestRoom;                  // close normal forms, show "ChestRoom"
   std::function<void()> refreshUIColor;                 // UIManager RefreshUIColor
   std::function<void()> mainFormSetPlotRed;             // "Main" open and shown: SetPlotRed
+  /// UI_Diplomats.RefreshShowMoneyText(isDelay): show the archive's coin count again;
+  /// isDelay lets the shown number catch up with a flying-coin effect.
+  std::function<void(bool isDelay)> refreshShowMoneyText;
+
   // ---- progression (skins, trails, rewards, sign-in, tasks, guide) ----
   std::function<void()> initNewbieGuide;
   std::function<void()> initSkins;
@@ -81,6 +91,15 @@ struct GameHooks {
   std::function<ZK_Sound*(EAudioType)> soundOf;         // ZK_GameData GetAudioClip
   std::function<ZK_Sound*(ZK_Sound*)> play2D;           // ZK_AudioPlayback Play2D
   std::function<ZK_Sound*(ZK_Sound*, EAudioType)> play2DBGM;
+  /// ZK_Analytics_Logic.SendLogEvent(EAnalyticsType(eventType), value) with an int value
+  /// (the archive sends NewUser = 10 with 0 on a first start).
+  std::function<void(int eventType, int value)> sendLogEventInt;
+
+  // ---- audio ----
+  /// ZK_AudioPlayback.AudioOnOff(set): sound effects on or off.
+  std::function<void(bool set)> audioOnOff;
+  /// ZK_AudioPlayback.BGMOnOff(set, tempPlay): music on or off; the archive passes tempPlay true.
+  std::function<void(bool set, bool tempPlay)> bgmOnOff;
 
   /// The process-wide slots; reset (emptied) by SingletonRegistry::ResetAll.
   static GameHooks& Get();

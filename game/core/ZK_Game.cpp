@@ -8,15 +8,10 @@
 #include "game/core/GameHooks.h"
 #include "game/core/ZK_GameEvent.h"
 #include "game/core/ZK_Time.h"
+#include "game/data/ZK_CoreData.h"
 #include "game/level/ZK_SceneManager.h"
 #include "game/player/ZK_Import.h"
 
-#if __has_include("game/data/ZK_CoreData.h")
-#include "game/data/ZK_CoreData.h"
-#define TIPTOE_HAS_COREDATA 1
-#else
-#define TIPTOE_HAS_COREDATA 0
-#endif
 
 namespace tiptoe {
 namespace {
@@ -53,12 +48,14 @@ const char* GameStateName(EGameState state) {
 void ZK_Game::SetStateListener(std::function<void(EGameState)> listener) { StateListener() = std::move(listener); }
 
 void ZK_Game::Awake() {
+  GameHooks::Get().gameState = [] {
+    ZK_Game* game = ZK_Game::existing();
+    return game ? game->GameState() : EGameState::None;
+  };
   Application::SetTargetFrameRate(40);
-  DataModule::DataModuleManager::instance().LoadAllDataModule();
+  DataModule::DataModuleManager::instance()->LoadAllDataModule();
   ZK_Time::instance()->Init();
-#if TIPTOE_HAS_COREDATA
   ZK_CoreData::instance()->LoadArchivedData();
-#endif
   CallHook(GameHooks::Get().initAdLogic);
   CallHook(GameHooks::Get().initUICoordinator);
   SetGameState(EGameState::Loading);
@@ -91,12 +88,10 @@ void ZK_Game::Init() {
   SetGameState(EGameState::GameMain);
   CallHook(hooks.initAudio);
   PlayAudio(static_cast<EAudioType>(kAudioBGM), true);
-#if TIPTOE_HAS_COREDATA
   // Re-applied so the audio player takes the stored switches.
   ZK_CoreData* data = ZK_CoreData::instance();
   data->SetBGMAudioOn(data->BGMAudioOn());
   data->SetAudioOn(data->AudioOn());
-#endif
   Log::Error("~~~Game Initialize success");
   ApplyStartOptions();
 }
@@ -139,14 +134,10 @@ void ZK_Game::EnterState(EGameState value) {
     case EGameState::Playing:
       // A resume from a pause continues the run untouched.
       if (_gameState == EGameState::Pause) break;
-#if TIPTOE_HAS_COREDATA
       if (_gameState != EGameState::GamePassing) ZK_CoreData::instance()->StartNewGame();
-#endif
       CallHook(hooks.addGameNumberAD);
       CallHook(hooks.clearItemEffect);
-#if TIPTOE_HAS_COREDATA
       ZK_CoreData::instance()->_isADPlayer = true;
-#endif
       SetAgents(kAgentSpawn);
       break;
     case EGameState::SelectLevel:
@@ -181,9 +172,7 @@ void ZK_Game::CharacterDead() {
 void ZK_Game::GamePass() { ZK_SceneManager::instance()->GamePass(); }
 
 void ZK_Game::CharacterReviveSucceed() {
-#if TIPTOE_HAS_COREDATA
-  ZK_CoreData::instance()->_curGameData.ChangeReviveNum(1);
-#endif
+  ZK_CoreData::instance()->_curGameData._reviveNum += 1;
   ZK_SceneManager* scene = ZK_SceneManager::instance();
   if (scene->CurLevelType() != ELevelType::Normal)
     SelectLevelTypeToPlay(scene->CurLevelType());
@@ -200,14 +189,12 @@ void ZK_Game::SelectLevelTypeToPlay(ELevelType type) {
 }
 
 void ZK_Game::CheckChestRoom() {
-#if TIPTOE_HAS_COREDATA
   const ArchivedData_Character& archive = ZK_CoreData::instance()->_archivedData;
   const int chestRooms = CallHookOr(GameHooks::Get().chestRoomCount, 0);
   if (archive._keyNumber >= 3 && archive._openRewardNumber < chestRooms) {
     CallHook(GameHooks::Get().showChestRoom);
     return;
   }
-#endif
   GameContinue();
 }
 
@@ -238,9 +225,7 @@ void ZK_Game::Update() {
   if (_gameState == EGameState::Loading) return;
   const float dt = Time::deltaTime();
   GameHooks& hooks = GameHooks::Get();
-#if TIPTOE_HAS_COREDATA
   ZK_CoreData::instance()->DoUpdate(dt);
-#endif
   ZK_Import::instance()->DoUpdate();
   CallHook(hooks.effectsDoUpdate, dt);
   CallHook(hooks.skillsDoUpdate, dt);
@@ -259,9 +244,7 @@ void ZK_Game::Update() {
     default:
       break;
   }
-#if TIPTOE_HAS_COREDATA
   ZK_CoreData::instance()->RealSaveData();
-#endif
 }
 
 void ZK_Game::CheckStartPlaying() {

@@ -16,15 +16,10 @@
 #include "game/core/GameHooks.h"
 #include "game/core/ZK_Game.h"
 #include "game/core/ZK_Tools.h"
+#include "game/data/ZK_CoreData.h"
 #include "game/level/ZK_FloorData.h"
 #include "game/player/ZK_Import.h"
 
-#if __has_include("game/data/ZK_CoreData.h")
-#include "game/data/ZK_CoreData.h"
-#define TIPTOE_HAS_COREDATA 1
-#else
-#define TIPTOE_HAS_COREDATA 0
-#endif
 
 namespace tiptoe {
 namespace {
@@ -47,15 +42,10 @@ std::string FloorPath(int levelId) {
 
 void ZK_SceneManager::Init() {
   _curLevelInfo = SLevelInfo{};
-#if TIPTOE_HAS_COREDATA
   ArchivedData_Character& archive = ZK_CoreData::instance()->_archivedData;
   _archiveInfo = archive._levelUnlockInfo.value_or(SLevelUnlockInfo{});
   _plotPackageArchiveInfo = archive._plotPackageArchiveInfoDic.value_or(std::map<ELevelType, SPlotPackageArchiveInfo>{});
-#else
-  _archiveInfo = SLevelUnlockInfo{};
-  _plotPackageArchiveInfo.clear();
-#endif
-  for (const auto& row : DataModule::DataModuleManager::instance().TablePlotPackageData_Dictionary())
+  for (const auto& row : DataModule::DataModuleManager::instance()->TablePlotPackageData_Dictionary())
     _plotPackageArchiveInfo.try_emplace(static_cast<ELevelType>(row.LevelType));
 
   _levelList.clear();
@@ -74,7 +64,7 @@ void ZK_SceneManager::Init() {
 }
 
 void ZK_SceneManager::ParseTable() {
-  const auto& tables = DataModule::DataModuleManager::instance();
+  const auto& tables = *DataModule::DataModuleManager::instance();
   for (const auto& row : tables.TableLevelOrderData_Dictionary()) {
     SLevelInfo info;
     info._id = row.LevelID;
@@ -310,9 +300,7 @@ void ZK_SceneManager::GamePass() {
       if (!a._isCashing) {
         if (package) CallHook(GameHooks::Get().rewardSettlement, package->_rewardType, package->_rewardValue);
         a._isCashing = true;
-#if TIPTOE_HAS_COREDATA
         ZK_CoreData::instance()->_curGameData._isPlotCashing = true;
-#endif
       }
       next = 0;
     }
@@ -327,26 +315,21 @@ void ZK_SceneManager::GamePass() {
   game->SetGameState(EGameState::SettlementSucceed);
   CalculateCurChapterInfo();
   HandBackProgress();
-#if TIPTOE_HAS_COREDATA
   ZK_CoreData::instance()->AddMoneyNumber(CurrLevelMoneyNumber(), true);
-#endif
 }
 
 void ZK_SceneManager::AddCard() {
   _archiveInfo._cardIndex = _archiveInfo._curLevelIndex;
   HandBackProgress();
-#if TIPTOE_HAS_COREDATA
   ZK_CoreData* data = ZK_CoreData::instance();
   data->SetCardNumber(data->CardNumber() + 1);
-#endif
 }
 
 void ZK_SceneManager::AddMoneyBoxPrice() {
   _archiveInfo._moneyBoxIndex = _archiveInfo._curLevelIndex;
   HandBackProgress();
-#if TIPTOE_HAS_COREDATA
   ZK_CoreData::instance()->AddGold(ZK_CoreData::_globalData.MoneyBoxPrice);
-#endif
+  CallHook(GameHooks::Get().refreshShowMoneyText, true);
 }
 
 int ZK_SceneManager::CurrLevelMoneyNumber() const {
@@ -389,15 +372,11 @@ void ZK_SceneManager::ResetPlotRemind() {
 }
 
 void ZK_SceneManager::HandBackProgress() {
-#if TIPTOE_HAS_COREDATA
   ZK_CoreData::instance()->RefreshSceneUnlockData(_archiveInfo);
-#endif
 }
 
 void ZK_SceneManager::HandBackPlotProgress() {
-#if TIPTOE_HAS_COREDATA
   ZK_CoreData::instance()->RefreshplotPackageData(_plotPackageArchiveInfo);
-#endif
 }
 
 // ---------------------------------------------------------------------------
