@@ -16,7 +16,7 @@ void ZK_GuardBase::SetGuardState(EGuardState value) {
   if (_guardState != value) _guardState = value;
 }
 
-Transform* ZK_GuardBase::Body() const { return _guard ? _guard.get() : transform(); }
+Transform* ZK_GuardBase::Body() const { return _guard ? _guard.Get() : transform(); }
 
 void ZK_GuardBase::Init() {
   if (Transform* body = transform()->Find("Guard")) _guard = Ref<Transform>(body);

@@ -44,8 +44,8 @@ class ZK_GuardBase : public Component {
   virtual void PowerGridDead(const Vec3& pos);
   void PowerGridDeadFinish();
 
-  Rigidbody* rig() const { return _rig.get(); }
-  Animator* anim() const { return _anim.get(); }
+  Rigidbody* rig() const { return _rig.Get(); }
+  Animator* anim() const { return _anim.Get(); }
 
   template <class T>
   static void DescribeFields(ComponentType<T>& type) {

@@ -23,7 +23,7 @@ void ZK_PropManager::DoUpdate(float dt) {
 }
 
 void ZK_PropManager::RemoveProp(ZK_PropBase* prop) {
-  auto it = std::find_if(_propList.begin(), _propList.end(), [&](const Ref<ZK_PropBase>& p) { return p.get() == prop; });
+  auto it = std::find_if(_propList.begin(), _propList.end(), [&](const Ref<ZK_PropBase>& p) { return p.Get() == prop; });
   if (it != _propList.end()) _propList.erase(it);
 }
 
