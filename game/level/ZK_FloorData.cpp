@@ -9,24 +9,14 @@
 #include "engine/resources/Template.h"
 #include "game/core/GameHooks.h"
 #include "game/level/ZK_EndGame.h"
+#include "game/guards/ZK_GuardManager.h"
 #include "game/level/ZK_SceneManager.h"
+#include "game/player/ZK_Character.h"
+#include "game/player/ZK_Character2.h"
+#include "game/props/ZK_PropManager.h"
 
 namespace tiptoe {
 namespace {
-
-/// The first active component of the floor (the root included) with this registered type name.
-Component* FindByTypeName(const GameObject& root, std::string_view typeName) {
-  Component* found = nullptr;
-  root.VisitDepthFirst(false, [&](const GameObject& go) {
-    for (const auto& c : go.components())
-      if (c->TypeName() == typeName) {
-        found = c.get();
-        return false;
-      }
-    return true;
-  });
-  return found;
-}
 
 /// Objects among the active ones of the floor that carry a component of this type name.
 std::vector<GameObject*> ObjectsWith(const GameObject& root, std::string_view typeName) {
@@ -66,15 +56,16 @@ void ZK_FloorData::Init(const SLevelInfo& levelInfo) {
   for (GameObject* go : ObjectsWith(floor, "MC_Prop_MoneyBox")) go->SetActive(levelInfo._isShowMoneyBox);
   for (GameObject* go : ObjectsWith(floor, "ZK_Prop_TryTrailing")) go->SetActive(showTryOut);
 
-  if (GameObject* agent = CallHookOr(hooks.agent1, static_cast<GameObject*>(nullptr))) {
+  if (ZK_Character* character = ZK_Character::existing()) {
+    GameObject* agent = character->gameObject();
     agent->transform()->SetParent(transform(), true);
     if (Transform* spawn = SpwanPos.Get())
       PlaceOn(agent, spawn);
     else
       Log::Error("floor " + floor.name() + " has no SpwanPos");
   }
-  if (GameObject* agent2 = CallHookOr(hooks.agent2, static_cast<GameObject*>(nullptr));
-      agent2 && agent2->activeInHierarchy()) {
+  if (ZK_Character2* character2 = ZK_Character2::existing(); character2 && character2->gameObject()->activeInHierarchy()) {
+    GameObject* agent2 = character2->gameObject();
     if (Transform* spawn = SpwanPos2.Get())
       PlaceOn(agent2, spawn);
     else
@@ -82,10 +73,10 @@ void ZK_FloorData::Init(const SLevelInfo& levelInfo) {
   }
 
   _endGame = Ref<ZK_EndGame>(GetComponentInChildren<ZK_EndGame>());
-  _propManager = Ref<Component>(FindByTypeName(floor, "ZK_PropManager"));
-  if (Component* props = _propManager.Get()) CallHook(hooks.propManagerInit, props);
-  _guardManager = Ref<Component>(FindByTypeName(floor, "ZK_GuardManager"));
-  if (Component* guards = _guardManager.Get()) CallHook(hooks.guardManagerInit, guards);
+  _propManager = Ref<ZK_PropManager>(GetComponentInChildren<ZK_PropManager>());
+  if (ZK_PropManager* props = _propManager.Get()) props->Init();
+  _guardManager = Ref<ZK_GuardManager>(GetComponentInChildren<ZK_GuardManager>());
+  if (ZK_GuardManager* guards = _guardManager.Get()) guards->Init();
 
   PlaceBoss();
 }
@@ -115,9 +106,8 @@ void ZK_FloorData::PlaceBoss() {
 }
 
 void ZK_FloorData::DoUpdate(float dt) {
-  GameHooks& hooks = GameHooks::Get();
-  if (Component* props = _propManager.Get()) CallHook(hooks.propManagerDoUpdate, props, dt);
-  if (Component* guards = _guardManager.Get()) CallHook(hooks.guardManagerDoUpdate, guards, dt);
+  if (ZK_PropManager* props = _propManager.Get()) props->DoUpdate(dt);
+  if (ZK_GuardManager* guards = _guardManager.Get()) guards->DoUpdate(dt);
 }
 
 void ZK_FloorData::HitBoss() {

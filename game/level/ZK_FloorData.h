@@ -15,6 +15,8 @@ class Animator;
 class MeshRenderer;
 class Rigidbody;
 class ZK_EndGame;
+class ZK_GuardManager;
+class ZK_PropManager;
 
 class ZK_FloorData : public Component {
   TIPTOE_COMPONENT(ZK_FloorData)
@@ -31,10 +33,9 @@ class ZK_FloorData : public Component {
   /// A template setting nothing reads.
   bool _isXReverse = false;
   Ref<ZK_EndGame> _endGame;
-  /// The floor's prop manager (ZK_PropManager) and guard manager
-  /// (ZK_GuardManager), found by type name; either may be absent.
-  Ref<Component> _propManager;
-  Ref<Component> _guardManager;
+  /// Found among the floor's children at set-up; either may be absent.
+  Ref<ZK_PropManager> _propManager;
+  Ref<ZK_GuardManager> _guardManager;
   Ref<Rigidbody> _guideBoss;
   Ref<Animator> _guideBossAnim;
   std::vector<Ref<MeshRenderer>> _groundMeshRendererList;
