@@ -50,6 +50,8 @@ struct GameHooks {
   /// UI_Diplomats.RefreshShowMoneyText(isDelay): show the archive's coin count again;
   /// isDelay lets the shown number catch up with a flying-coin effect.
   std::function<void(bool isDelay)> refreshShowMoneyText;
+  std::function<void(const std::string& formName)> showUI;  // UI_Diplomats.ShowUI ("Guide" from the cage)
+  std::function<void()> keyNumberChanged;                // UI_Diplomats.CB_KeyNumberChanged (chest key taken)
 
   // ---- progression (skins, trails, rewards, sign-in, tasks, guide) ----
   std::function<void()> initNewbieGuide;
@@ -59,6 +61,8 @@ struct GameHooks {
   std::function<void()> initSignIn;
   std::function<void()> initTasks;
   std::function<void()> stopTryOutTrailing;             // trails
+  std::function<void()> tryOutTrailing;                 // trails: the try-out pick-up was taken
+  std::function<void(Vec3)> setGuideItemStartPos;       // newbie guide: where the unlocked item flies from
   std::function<bool()> tryTrailingIsAllUnlocked;       // trails
   std::function<void(int, int)> rewardSettlement;       // rewards: pay (ERewardType, value)
   std::function<int()> chestRoomCount;                  // rewards: chest-room entries of the chest list
@@ -75,11 +79,6 @@ struct GameHooks {
   std::function<float()> goldBonus;                     // 1 when no skill raises it
   std::function<std::vector<int>()> skillUnlockLevels;  // level numbers that unlock a skill
   std::function<bool(int)> skillKnownAndLocked;         // the skill (ESkillType) exists, not yet unlocked
-  // ---- props and guards of a floor (by manager component) ----
-  std::function<void(Component*)> propManagerInit;
-  std::function<void(Component*, float)> propManagerDoUpdate;
-  std::function<void(Component*)> guardManagerInit;
-  std::function<void(Component*, float)> guardManagerDoUpdate;
   // ---- agents, camera and effects (until their classes are on main) ----
   std::function<void()> initCamera;
   std::function<void()> initAgents;                     // agent 1, then agent 2

@@ -14,19 +14,6 @@
 namespace tiptoe {
 namespace {
 
-/// The first active component of the floor (the root included) with this registered type name.
-Component* FindByTypeName(const GameObject& root, std::string_view typeName) {
-  Component* found = nullptr;
-  root.VisitDepthFirst(false, [&](const GameObject& go) {
-    for (const auto& c : go.components())
-      if (c->TypeName() == typeName) {
-        found = c.get();
-        return false;
-      }
-    return true;
-  });
-  return found;
-}
 
 /// Objects among the active ones of the floor that carry a component of this type name.
 std::vector<GameObject*> ObjectsWith(const GameObject& root, std::string_view typeName) {
@@ -82,10 +69,11 @@ void ZK_FloorData::Init(const SLevelInfo& levelInfo) {
   }
 
   _endGame = Ref<ZK_EndGame>(GetComponentInChildren<ZK_EndGame>());
-  _propManager = Ref<Component>(FindByTypeName(floor, "ZK_PropManager"));
-  if (Component* props = _propManager.Get()) CallHook(hooks.propManagerInit, props);
-  _guardManager = Ref<Component>(FindByTypeName(floor, "ZK_GuardManager"));
-  if (Component* guards = _guardManager.Get()) CallHook(hooks.guardManagerInit, guards);
+  // Props first: event-source props must exist before guards register with them.
+  _propManager = Ref<ZK_PropManager>(GetComponentInChildren<ZK_PropManager>());
+  if (_propManager) _propManager->Init();
+  _guardManager = Ref<ZK_GuardManager>(GetComponentInChildren<ZK_GuardManager>());
+  if (_guardManager) _guardManager->Init();
 
   PlaceBoss();
 }
@@ -115,9 +103,8 @@ void ZK_FloorData::PlaceBoss() {
 }
 
 void ZK_FloorData::DoUpdate(float dt) {
-  GameHooks& hooks = GameHooks::Get();
-  if (Component* props = _propManager.Get()) CallHook(hooks.propManagerDoUpdate, props, dt);
-  if (Component* guards = _guardManager.Get()) CallHook(hooks.guardManagerDoUpdate, guards, dt);
+  if (_propManager) _propManager->DoUpdate(dt);
+  if (_guardManager) _guardManager->DoUpdate(dt);
 }
 
 void ZK_FloorData::HitBoss() {

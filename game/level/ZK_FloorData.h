@@ -7,7 +7,9 @@
 
 #include "engine/core/Ref.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "game/guards/ZK_GuardManager.h"
 #include "game/level/SLevelInfo.h"
+#include "game/props/ZK_PropManager.h"
 
 namespace tiptoe {
 
@@ -33,8 +35,8 @@ class ZK_FloorData : public Component {
   Ref<ZK_EndGame> _endGame;
   /// The floor's prop manager (ZK_PropManager) and guard manager
   /// (ZK_GuardManager), found by type name; either may be absent.
-  Ref<Component> _propManager;
-  Ref<Component> _guardManager;
+  Ref<ZK_PropManager> _propManager;
+  Ref<ZK_GuardManager> _guardManager;
   Ref<Rigidbody> _guideBoss;
   Ref<Animator> _guideBossAnim;
   std::vector<Ref<MeshRenderer>> _groundMeshRendererList;
