@@ -79,19 +79,6 @@ struct GameHooks {
   std::function<float()> goldBonus;                     // 1 when no skill raises it
   std::function<std::vector<int>()> skillUnlockLevels;  // level numbers that unlock a skill
   std::function<bool(int)> skillKnownAndLocked;         // the skill (ESkillType) exists, not yet unlocked
-  // ---- agents, camera and effects (until their classes are on main) ----
-  std::function<void()> initCamera;
-  std::function<void()> initAgents;                     // agent 1, then agent 2
-  std::function<void(int)> setAgentsState;              // both agents, an ECharacterState value
-  std::function<void()> startIdleAgents;                // each agent in Idle -> Playing
-  std::function<void(float)> agentsDoUpdate;
-  std::function<void(float)> agentsLateUpdate;
-  std::function<GameObject*()> agent1;                  // agent 1's object (spawned on floors)
-  std::function<GameObject*()> agent2;                  // agent 2's object, active or not
-  std::function<void(bool)> showSpaceMan;               // agent 1
-  std::function<void()> stopAgent1;                     // zero velocity
-  std::function<void(float)> effectsDoUpdate;
-  std::function<void()> removeAllEffect;
   // ---- services (ads, native bridge, analytics, notifications) ----
   std::function<void()> initAdLogic;
   std::function<void()> addGameNumberAD;                // run counted, level-start analytics

@@ -9,18 +9,59 @@
 #include "game/core/ZK_GameEvent.h"
 #include "game/core/ZK_Time.h"
 #include "game/data/ZK_CoreData.h"
+#include "game/effects/Zk_EffectManager.h"
+#include "game/level/ZK_FloorData.h"
 #include "game/level/ZK_SceneManager.h"
+#include "game/player/ZK_Camera.h"
+#include "game/player/ZK_Character.h"
+#include "game/player/ZK_Character2.h"
 #include "game/player/ZK_Import.h"
 
 
 namespace tiptoe {
 namespace {
 
-// Agent states as the agents' controllers number them.
-constexpr int kAgentSpawn = 1;
-constexpr int kAgentDead = 5;
+void SetAgents(ECharacterState state) {
+  if (ZK_Character* agent = ZK_Character::existing()) agent->SetCharacterState(state);
+  if (ZK_Character2* agent = ZK_Character2::existing()) agent->SetCharacterState(state);
+}
 
-void SetAgents(int state) { CallHook(GameHooks::Get().setAgentsState, state); }
+/// What the agents' controllers ask of the loop and the catalogue through their hook slots.
+void ProvideAgentHooks() {
+  GameHooks& hooks = GameHooks::Get();
+  hooks.setGameState = [](EGameState state) { ZK_Game::instance()->SetGameState(state); };
+  hooks.characterDead = [] { ZK_Game::instance()->CharacterDead(); };
+  hooks.gamePass = [] { ZK_Game::instance()->GamePass(); };
+  hooks.curLevelType = [] {
+    ZK_SceneManager* scene = ZK_SceneManager::existing();
+    return static_cast<int>(scene ? scene->CurLevelType() : ELevelType::Normal);
+  };
+  hooks.rotateRoot = []() -> Transform* {
+    ZK_SceneManager* scene = ZK_SceneManager::existing();
+    return scene ? scene->_rotateRoot.Get() : nullptr;
+  };
+  hooks.isCurChapLastestLevel = [] {
+    ZK_SceneManager* scene = ZK_SceneManager::existing();
+    return scene && scene->_curChapterInfo.IsCurChapLastestLevel();
+  };
+  hooks.hitBoss = [] {
+    ZK_SceneManager* scene = ZK_SceneManager::existing();
+    if (ZK_FloorData* floor = scene ? scene->_curLevelData.Get() : nullptr) floor->HitBoss();
+  };
+  hooks.sceneEffect = [](const char* field) {
+    ZK_SceneManager* scene = ZK_SceneManager::existing();
+    if (!scene) return std::string();
+    const std::string_view name(field);
+    if (name == "_successEffect") return scene->_successEffect.path();
+    if (name == "_electricShockEffect") return scene->_electricShockEffect.path();
+    if (name == "_symbolEffect") return scene->_symbolEffect.path();
+    if (name == "_doubtEffect") return scene->_doubtEffect.path();
+    if (name == "_shoutEffect") return scene->_shoutEffect.path();
+    if (name == "_hitEffect") return scene->_hitEffect.path();
+    if (name == "_moneyEffect") return scene->_moneyEffect.path();
+    return std::string();
+  };
+}
 
 std::function<void(EGameState)>& StateListener() {
   static std::function<void(EGameState)> listener;
@@ -52,6 +93,7 @@ void ZK_Game::Awake() {
     ZK_Game* game = ZK_Game::existing();
     return game ? game->GameState() : EGameState::None;
   };
+  ProvideAgentHooks();
   Application::SetTargetFrameRate(40);
   DataModule::DataModuleManager::instance()->LoadAllDataModule();
   ZK_Time::instance()->Init();
@@ -65,7 +107,7 @@ void ZK_Game::Init() {
   if (_initialized) return;
   _initialized = true;
   GameHooks& hooks = GameHooks::Get();
-  CallHook(hooks.initCamera);
+  if (detail::FindActiveInScenes<ZK_Camera>()) ZK_Camera::instance()->Init();
   ZK_SceneManager::instance()->Init();
   if (GameBoot::Options().level > 0) {
     ZK_SceneManager* scene = ZK_SceneManager::instance();
@@ -73,7 +115,8 @@ void ZK_Game::Init() {
     scene->CalculateCurChapterInfo();
     scene->HandBackProgress();
   }
-  CallHook(hooks.initAgents);
+  if (ZK_Character* agent = ZK_Character::existing()) agent->Init();
+  if (ZK_Character2* agent = ZK_Character2::existing()) agent->Init();
   CallHook(hooks.initItems);
   CallHook(hooks.initNewbieGuide);
   CallHook(hooks.initSkins);
@@ -128,7 +171,7 @@ void ZK_Game::EnterState(EGameState value) {
         scene->SelectLevelType(ELevelType::Normal);
         scene->RefreshLevel();
       }
-      SetAgents(kAgentSpawn);
+      SetAgents(ECharacterState::Spawn);
       if (scene) scene->RefreshPlotRemind();
       break;
     case EGameState::Playing:
@@ -138,10 +181,10 @@ void ZK_Game::EnterState(EGameState value) {
       CallHook(hooks.addGameNumberAD);
       CallHook(hooks.clearItemEffect);
       ZK_CoreData::instance()->_isADPlayer = true;
-      SetAgents(kAgentSpawn);
+      SetAgents(ECharacterState::Spawn);
       break;
     case EGameState::SelectLevel:
-      SetAgents(kAgentSpawn);
+      SetAgents(ECharacterState::Spawn);
       break;
     case EGameState::Settlement:
       CallHook(hooks.clearItemEffect);
@@ -161,7 +204,7 @@ void ZK_Game::EnterState(EGameState value) {
 
 void ZK_Game::CharacterDead() {
   if (_gameState != EGameState::Playing) return;
-  SetAgents(kAgentDead);
+  SetAgents(ECharacterState::Dead);
   SetGameState(EGameState::Revive);
   ZK_SceneManager* scene = ZK_SceneManager::instance();
   const std::string param =
@@ -227,14 +270,14 @@ void ZK_Game::Update() {
   GameHooks& hooks = GameHooks::Get();
   ZK_CoreData::instance()->DoUpdate(dt);
   ZK_Import::instance()->DoUpdate();
-  CallHook(hooks.effectsDoUpdate, dt);
+  if (Zk_EffectManager* effects = Zk_EffectManager::existing()) effects->DoUpdate(dt);
   CallHook(hooks.skillsDoUpdate, dt);
   switch (_gameState) {
     case EGameState::GamePassing:
-      CallHook(hooks.agentsDoUpdate, dt);
+      UpdateAgents(dt);
       break;
     case EGameState::Playing:
-      CallHook(hooks.agentsDoUpdate, dt);
+      UpdateAgents(dt);
       if (ZK_SceneManager* scene = ZK_SceneManager::existing()) scene->DoUpdate(dt);
       CallHook(hooks.itemsDoUpdate, dt);
       break;
@@ -247,15 +290,24 @@ void ZK_Game::Update() {
   ZK_CoreData::instance()->RealSaveData();
 }
 
+void ZK_Game::UpdateAgents(float dt) {
+  if (ZK_Character* agent = ZK_Character::existing()) agent->DoUpdate(dt);
+  if (ZK_Character2* agent = ZK_Character2::existing(); agent && agent->isActiveAndEnabled()) agent->DoUpdate(dt);
+}
+
 void ZK_Game::CheckStartPlaying() {
-  // The primary pointer stands for the first finger on a phone.
-  if (!Input::GetMouseButton(0) && Input::touchCount() == 0) return;
+  if (!ZK_Import::PrimaryPointerHeld()) return;
   if (ZK_Import::GetFingers(true).empty()) return;
   SetGameState(EGameState::Playing);
   StartIdleAgents();
 }
 
-void ZK_Game::StartIdleAgents() { CallHook(GameHooks::Get().startIdleAgents); }
+void ZK_Game::StartIdleAgents() {
+  ZK_Character* agent = ZK_Character::existing();
+  if (agent && agent->CharacterState() == ECharacterState::Idle) agent->SetCharacterState(ECharacterState::Playing);
+  ZK_Character2* agent2 = ZK_Character2::existing();
+  if (agent2 && agent2->CharacterState() == ECharacterState::Idle) agent2->SetCharacterState(ECharacterState::Playing);
+}
 
 void ZK_Game::FixedUpdate() {
   if (_gameState != EGameState::GameMain && _gameState != EGameState::Playing) return;
@@ -264,7 +316,9 @@ void ZK_Game::FixedUpdate() {
 
 void ZK_Game::LateUpdate() {
   if (_gameState != EGameState::Playing) return;
-  CallHook(GameHooks::Get().agentsLateUpdate, Time::deltaTime());
+  const float dt = Time::deltaTime();
+  if (ZK_Character* agent = ZK_Character::existing()) agent->DoLateUpdate(dt);
+  if (ZK_Character2* agent = ZK_Character2::existing(); agent && agent->isActiveAndEnabled()) agent->DoLateUpdate(dt);
 }
 
 }  // namespace tiptoe

@@ -76,6 +76,8 @@ class ZK_Game : public Mono_Singleton_DontDestroyOnLoad<ZK_Game> {
  private:
   void EnterState(EGameState value);
   void CheckStartPlaying();
+  /// Both agents' per-frame step (the second only while it is switched on).
+  void UpdateAgents(float dt);
   /// Moves each agent that stands in Idle to Playing.
   void StartIdleAgents();
   /// The program's start choices (a main-line level, a plot level).

@@ -9,11 +9,14 @@
 #include "engine/resources/Template.h"
 #include "game/core/GameHooks.h"
 #include "game/level/ZK_EndGame.h"
+#include "game/guards/ZK_GuardManager.h"
 #include "game/level/ZK_SceneManager.h"
+#include "game/player/ZK_Character.h"
+#include "game/player/ZK_Character2.h"
+#include "game/props/ZK_PropManager.h"
 
 namespace tiptoe {
 namespace {
-
 
 /// Objects among the active ones of the floor that carry a component of this type name.
 std::vector<GameObject*> ObjectsWith(const GameObject& root, std::string_view typeName) {
@@ -53,15 +56,16 @@ void ZK_FloorData::Init(const SLevelInfo& levelInfo) {
   for (GameObject* go : ObjectsWith(floor, "MC_Prop_MoneyBox")) go->SetActive(levelInfo._isShowMoneyBox);
   for (GameObject* go : ObjectsWith(floor, "ZK_Prop_TryTrailing")) go->SetActive(showTryOut);
 
-  if (GameObject* agent = CallHookOr(hooks.agent1, static_cast<GameObject*>(nullptr))) {
+  if (ZK_Character* character = ZK_Character::existing()) {
+    GameObject* agent = character->gameObject();
     agent->transform()->SetParent(transform(), true);
     if (Transform* spawn = SpwanPos.Get())
       PlaceOn(agent, spawn);
     else
       Log::Error("floor " + floor.name() + " has no SpwanPos");
   }
-  if (GameObject* agent2 = CallHookOr(hooks.agent2, static_cast<GameObject*>(nullptr));
-      agent2 && agent2->activeInHierarchy()) {
+  if (ZK_Character2* character2 = ZK_Character2::existing(); character2 && character2->gameObject()->activeInHierarchy()) {
+    GameObject* agent2 = character2->gameObject();
     if (Transform* spawn = SpwanPos2.Get())
       PlaceOn(agent2, spawn);
     else
@@ -69,11 +73,10 @@ void ZK_FloorData::Init(const SLevelInfo& levelInfo) {
   }
 
   _endGame = Ref<ZK_EndGame>(GetComponentInChildren<ZK_EndGame>());
-  // Props first: event-source props must exist before guards register with them.
   _propManager = Ref<ZK_PropManager>(GetComponentInChildren<ZK_PropManager>());
-  if (_propManager) _propManager->Init();
+  if (ZK_PropManager* props = _propManager.Get()) props->Init();
   _guardManager = Ref<ZK_GuardManager>(GetComponentInChildren<ZK_GuardManager>());
-  if (_guardManager) _guardManager->Init();
+  if (ZK_GuardManager* guards = _guardManager.Get()) guards->Init();
 
   PlaceBoss();
 }
@@ -103,8 +106,8 @@ void ZK_FloorData::PlaceBoss() {
 }
 
 void ZK_FloorData::DoUpdate(float dt) {
-  if (_propManager) _propManager->DoUpdate(dt);
-  if (_guardManager) _guardManager->DoUpdate(dt);
+  if (ZK_PropManager* props = _propManager.Get()) props->DoUpdate(dt);
+  if (ZK_GuardManager* guards = _guardManager.Get()) guards->DoUpdate(dt);
 }
 
 void ZK_FloorData::HitBoss() {

@@ -17,6 +17,8 @@ class Animator;
 class MeshRenderer;
 class Rigidbody;
 class ZK_EndGame;
+class ZK_GuardManager;
+class ZK_PropManager;
 
 class ZK_FloorData : public Component {
   TIPTOE_COMPONENT(ZK_FloorData)
@@ -33,8 +35,7 @@ class ZK_FloorData : public Component {
   /// A template setting nothing reads.
   bool _isXReverse = false;
   Ref<ZK_EndGame> _endGame;
-  /// The floor's prop manager (ZK_PropManager) and guard manager
-  /// (ZK_GuardManager), found by type name; either may be absent.
+  /// Found among the floor's children at set-up; either may be absent.
   Ref<ZK_PropManager> _propManager;
   Ref<ZK_GuardManager> _guardManager;
   Ref<Rigidbody> _guideBoss;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -17,8 +16,10 @@
 #include "game/core/ZK_Game.h"
 #include "game/core/ZK_Tools.h"
 #include "game/data/ZK_CoreData.h"
+#include "game/effects/Zk_EffectManager.h"
 #include "game/level/ZK_FloorData.h"
-#include "game/player/ZK_Import.h"
+#include "game/player/ZK_Character.h"
+#include "game/player/ZK_Character2.h"
 
 
 namespace tiptoe {
@@ -226,10 +227,8 @@ bool ZK_SceneManager::RefreshLevelInfo() {
 }
 
 void ZK_SceneManager::ApplyLevelLook() {
-  GameHooks& hooks = GameHooks::Get();
-  CallHook(hooks.showSpaceMan, _curLevelType == ELevelType::Space);
-  if (GameObject* agent2 = CallHookOr(hooks.agent2, static_cast<GameObject*>(nullptr)))
-    agent2->SetActive(_curLevelType == ELevelType::Mirror);
+  if (ZK_Character* agent = ZK_Character::existing()) agent->ShowSpaceMan(_curLevelType == ELevelType::Space);
+  if (ZK_Character2* agent2 = ZK_Character2::existing()) agent2->gameObject()->SetActive(_curLevelType == ELevelType::Mirror);
 
   const bool small = _curLevelType == ELevelType::Small;
   if (GameObject* walls = _objWallDeadSmall.Get()) walls->SetActive(!small);
@@ -247,13 +246,11 @@ void ZK_SceneManager::ApplyLevelLook() {
 }
 
 void ZK_SceneManager::RefreshLevel() {
-  GameHooks& hooks = GameHooks::Get();
-  CallHook(hooks.removeAllEffect);
+  if (Zk_EffectManager* effects = Zk_EffectManager::existing()) effects->RemoveAllEffect();
 
   if (ZK_FloorData* old = _curLevelData.Get()) {
     // Agent 1 stands on the floor as its child while playing; it outlives every floor.
-    if (GameObject* agent = CallHookOr(hooks.agent1, static_cast<GameObject*>(nullptr));
-        agent && agent->transform()->IsChildOf(old->transform()))
+    if (ZK_Character* agent = ZK_Character::existing(); agent && agent->transform()->IsChildOf(old->transform()))
       agent->transform()->SetParent(nullptr, true);
     old->gameObject()->SetActive(false);
     Destroy(old->gameObject());
@@ -264,7 +261,7 @@ void ZK_SceneManager::RefreshLevel() {
 
   Transform* root = _rotateRoot.Get();
   if (root) root->SetLocalRotation(Quat(1, 0, 0, 0));
-  _pitch = _yaw = _currentPitch = _currentYaw = 0;
+  _levelTilt.Reset();
 
   std::string path = _curLevelInfo._levelPrefab;
   if (path.empty() || !Templates::Load(path)) {
@@ -282,7 +279,7 @@ void ZK_SceneManager::RefreshLevel() {
     data->Init(_curLevelInfo);
   }
   SetBgColor();
-  CallHook(hooks.stopAgent1);
+  if (ZK_Character* agent = ZK_Character::existing()) agent->ResetVelocity();
 }
 
 // ---------------------------------------------------------------------------
@@ -411,23 +408,8 @@ void ZK_SceneManager::DoUpdate(float dt) {
 }
 
 void ZK_SceneManager::DoFixedUpdate(float step) {
-  if (_curLevelType != ELevelType::Space) return;
   ZK_Game* game = ZK_Game::existing();
-  if (!game || game->GameState() != EGameState::Playing) return;
-  if (Input::GetMouseButton(0) || Input::touchCount() > 0) {
-    const ZK_Import::FingerList& fingers = ZK_Import::GetFingers(true);
-    if (!fingers.empty() && fingers[0]->Set) {
-      const Vec2 d = ZK_Import::GetScaledDelta(fingers);
-      _pitch += d.y * _pitchSensitivity;
-      _yaw -= d.x * _yawSensitivity;
-    }
-  }
-  _pitch = Clamp(_pitch, _pitchMin, _pitchMax);
-  _yaw = Clamp(_yaw, _yawMin, _yawMax);
-  const float k = ZK_Tools::DampenFactor(_dampening, step);
-  _currentPitch = LerpUnclamped(_currentPitch, _pitch, k);
-  _currentYaw = LerpUnclamped(_currentYaw, _yaw, k);
-  if (Transform* root = _rotateRoot.Get()) root->SetLocalEulerAngles(Vec3(_currentPitch, 0, _currentYaw));
+  _levelTilt.DoFixedUpdate(step, _curLevelType, game ? game->GameState() : EGameState::None, _rotateRoot.Get());
 }
 
 }  // namespace tiptoe
@@ -462,12 +444,26 @@ TIPTOE_REGISTER_COMPONENT(tiptoe::ZK_SceneManager, [](auto& t) {
   t.Field("_staticNightLight", &S::_staticNightLight);
   t.Field("_SpotLight", &S::_SpotLight);
   t.Field("_SpotAngle", &S::_SpotAngle);
-  t.Field("_pitchSensitivity", &S::_pitchSensitivity);
-  t.Field("_pitchMin", &S::_pitchMin);
-  t.Field("_pitchMax", &S::_pitchMax);
-  t.Field("_yawSensitivity", &S::_yawSensitivity);
-  t.Field("_yawMin", &S::_yawMin);
-  t.Field("_yawMax", &S::_yawMax);
-  t.Field("_dampening", &S::_dampening);
+  t.Custom("_pitchSensitivity", [](S& s, const tiptoe::JsonValue& v, tiptoe::FieldContext& c, std::string& e) {
+    return tiptoe::FieldReader<float>::Read(v, c, s._levelTilt._pitchSensitivity, e);
+  });
+  t.Custom("_pitchMin", [](S& s, const tiptoe::JsonValue& v, tiptoe::FieldContext& c, std::string& e) {
+    return tiptoe::FieldReader<float>::Read(v, c, s._levelTilt._pitchMin, e);
+  });
+  t.Custom("_pitchMax", [](S& s, const tiptoe::JsonValue& v, tiptoe::FieldContext& c, std::string& e) {
+    return tiptoe::FieldReader<float>::Read(v, c, s._levelTilt._pitchMax, e);
+  });
+  t.Custom("_yawSensitivity", [](S& s, const tiptoe::JsonValue& v, tiptoe::FieldContext& c, std::string& e) {
+    return tiptoe::FieldReader<float>::Read(v, c, s._levelTilt._yawSensitivity, e);
+  });
+  t.Custom("_yawMin", [](S& s, const tiptoe::JsonValue& v, tiptoe::FieldContext& c, std::string& e) {
+    return tiptoe::FieldReader<float>::Read(v, c, s._levelTilt._yawMin, e);
+  });
+  t.Custom("_yawMax", [](S& s, const tiptoe::JsonValue& v, tiptoe::FieldContext& c, std::string& e) {
+    return tiptoe::FieldReader<float>::Read(v, c, s._levelTilt._yawMax, e);
+  });
+  t.Custom("_dampening", [](S& s, const tiptoe::JsonValue& v, tiptoe::FieldContext& c, std::string& e) {
+    return tiptoe::FieldReader<float>::Read(v, c, s._levelTilt._dampening, e);
+  });
   t.Field("_miniTypeCameraDvalue", &S::_miniTypeCameraDvalue);
 })

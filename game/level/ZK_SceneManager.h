@@ -21,6 +21,7 @@
 #include "game/level/SChapterInfo.h"
 #include "game/level/SLevelInfo.h"
 #include "game/level/SPlotPackageInfo.h"
+#include "game/player/ZK_LevelTilt.h"
 
 namespace tiptoe {
 
@@ -72,18 +73,8 @@ class ZK_SceneManager : public Mono_Singleton_DontDestroyOnLoad<ZK_SceneManager>
   /// The built floor.
   Ref<ZK_FloorData> _curLevelData;
 
-  // Tilt of space levels, in degrees (targets, limits, and the angles shown).
-  float _pitch = 25.1f;
-  float _pitchSensitivity = 0.1f;
-  float _pitchMin = -20;
-  float _pitchMax = 20;
-  float _yaw = -48.94f;
-  float _yawSensitivity = 0.1f;
-  float _yawMin = -20;
-  float _yawMax = 20;
-  float _dampening = 9;
-  float _currentPitch = 0;
-  float _currentYaw = 0;
+  /// The tilt of space levels (targets, limits, the angles shown); reset with every floor.
+  ZK_LevelTilt _levelTilt;
 
   /// The main camera's position at start-up, and its offset for Small levels.
   Vec3 _normalCameraPos{0};
