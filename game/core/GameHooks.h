@@ -20,8 +20,6 @@ namespace tiptoe {
 
 class Component;
 class GameObject;
-class ZK_Sound;
-enum class EAudioType;
 class Transform;
 class ZK_GuardBase;
 
@@ -85,11 +83,6 @@ struct GameHooks {
   std::function<void(int)> sdkSetLevel;                 // native bridge SetLevel
   std::function<void(const std::string&)> analyticsLevelDeath;
   std::function<void()> initNotifications;
-  // ---- audio ----
-  std::function<void()> initAudio;                      // ZK_AudioPlayback Init
-  std::function<ZK_Sound*(EAudioType)> soundOf;         // ZK_GameData GetAudioClip
-  std::function<ZK_Sound*(ZK_Sound*)> play2D;           // ZK_AudioPlayback Play2D
-  std::function<ZK_Sound*(ZK_Sound*, EAudioType)> play2DBGM;
   /// MC_Trailing.Init on a trail the agent just put on (the trail's root object).
   std::function<void(GameObject* trail)> trailingInit;
   // ---- services (ads, native bridge, analytics, notifications) ----
