@@ -21,7 +21,6 @@ namespace tiptoe {
 class Component;
 class GameObject;
 class Transform;
-class ZK_GuardBase;
 
 struct GameHooks {
   // ---- game loop ----
@@ -106,11 +105,6 @@ struct GameHooks {
   std::function<void()> exitPotion;
   /// ZK_SkillSystem.SpeedUp: factor on the agent's finger-driven velocity.
   std::function<float()> speedUp;
-  // ---- guards ----
-  /// ZK_GuardBase.ShootDead(agent position): the guard is shot.
-  std::function<void(ZK_GuardBase* guard, Vec3 from)> guardShootDead;
-  /// The guard's body transform (shots aim at it).
-  std::function<Transform*(ZK_GuardBase* guard)> guardBody;
   // ---- props ----
   /// MC_Knife.Init / ResetKnife / DoUpdata on the agent's knife object.
   std::function<void(GameObject* knife)> knifeInit;
