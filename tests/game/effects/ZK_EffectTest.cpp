@@ -89,7 +89,7 @@ TEST_F(ZK_EffectTest, EmptyTemplateAndRemovals) {
 
 TEST_F(ZK_EffectTest, EveryShippedEffectLoadsWithALifetime) {
   for (const char* name : {"Camouflage", "Shoot", "ShootHit", "Success", "ElectricShock", "Hit", "Symbol", "Doubt",
-                           "Shout"}) {
+                           "Shout", "KnifeAttack", "KnifeAim"}) {
     SCOPED_TRACE(name);
     ZK_Effect* e =
         Zk_EffectManager::instance()->PlayEffect(PrefabRef(std::string("Prefab/Effect/") + name), nullptr, {});
