@@ -9,15 +9,44 @@
 //   std::function<void()> refreshShowMoneyText;   // UI coordinator
 // and call it with CallHook(GameHooks::Get().refreshShowMoneyText).
 #include <functional>
+#include <string>
 #include <utility>
+
+#include "engine/math/MathUtil.h"
 
 namespace tiptoe {
 
+class GameObject;
+class Transform;
+struct SSkinInfo;
+struct STrailingInfo;
+
 struct GameHooks {
   // ---- UI coordinator and screens ----
+  std::function<void()> refreshSignIn;                  // UI_Diplomats.RefreshSignIn
+  std::function<void()> refreshTask;                    // UI_Diplomats.RefreshTask
+  std::function<void(const std::string&)> showUI;       // UI_Diplomats.ShowUI(form name)
+  std::function<void(int)> guideUnlockItem;             // UI_Diplomats.GuideUnlockItem(ESkillType)
+  std::function<std::string(int)> showText;             // LanguageMgr.ShowText(text id)
+  // ---- game loop and levels ----
+  std::function<void(bool)> gamePause;                  // ZK_Game.GamePause
+  std::function<Transform*()> levelRotationRoot;        // ZK_SceneManager: the floor's rotating root
+  std::function<int()> passedMainLevels;                // ZK_SceneManager: main-line levels passed
+  // ---- agents ----
+  std::function<void(const SSkinInfo&)> refreshCharacterSkin;          // ZK_Character.RefreshSkin
+  std::function<void(const STrailingInfo&)> refreshCharacterTrailing;  // ZK_Character.RefreshTrailing
+  std::function<Vec3()> characterSpaceDir;              // ZK_Character._spaceDir
+  // ---- skills ----
+  std::function<void(int)> unlockSkill;                 // ZK_SkillSystem.UnlockSkill(ESkillType)
+  std::function<bool(int)> isActiveSkill;               // the skill is used by a button
   // ---- progression (skins, trails, rewards, sign-in, tasks, guide) ----
   // ---- services (ads, native bridge, analytics, notifications) ----
+  std::function<void(const std::string&, const std::string&)> sendLogEvent;  // ZK_Analytics_Logic.SendLogEvent(type, value)
   // ---- audio ----
+  // ---- effects ----
+  /// Zk_EffectManager.PlayEffect: plays a pooled effect at a world pose; the
+  /// effect object, or null when the effect manager is not there.
+  std::function<GameObject*(const std::string& templatePath, const Vec3& position)> playEffect;
 
   /// The process-wide slots; reset (emptied) by SingletonRegistry::ResetAll.
   static GameHooks& Get();
