@@ -14,6 +14,9 @@ namespace tiptoe {
 
 namespace {
 
+/// EAnalyticsType.UnlockSkin.
+constexpr int kAnalyticsUnlockSkin = 3;
+
 template <class T>
 bool Contains(const std::vector<T>& list, const T& value) {
   return std::find(list.begin(), list.end(), value) != list.end();
@@ -205,8 +208,7 @@ void ZK_SkinSystem::UnlockOne(SSkinInfo* skin) {
   _skinUnlockList.push_back(skin);
   SetCurSkinID(skin->_uid);
   _archiveInfo._skinUnlockList.push_back(skin->_uid);
-  CallHook(GameHooks::Get().sendLogEvent, std::string("UnlockSkin"),
-           std::to_string(static_cast<int>(_skinUnlockList.size()) - 2));
+  CallHook(GameHooks::Get().sendLogEventInt, kAnalyticsUnlockSkin, static_cast<int>(_skinUnlockList.size()) - 2);
   Remove(_skinDropList, skin);
 }
 
