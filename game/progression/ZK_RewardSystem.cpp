@@ -32,7 +32,7 @@ void ZK_RewardSystem::ParseTable() {
   _rewardItemList.clear();
   _rewardDropList.clear();
   _rewardChestList.clear();
-  const auto& manager = DataModule::DataModuleManager::instance();
+  const auto& manager = *DataModule::DataModuleManager::instance();
   for (const auto& row : manager.TableRewardItemData_Dictionary()) {
     SRewardItemInfo item;
     item._id = row.ID;

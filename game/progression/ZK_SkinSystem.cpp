@@ -65,7 +65,7 @@ void ZK_SkinSystem::ParseTable() {
   _skinLockDic.clear();
   _skinDropList.clear();
 
-  const auto& manager = DataModule::DataModuleManager::instance();
+  const auto& manager = *DataModule::DataModuleManager::instance();
   for (const auto& row : manager.TableSkinData_Dictionary()) {
     auto skin = std::make_unique<SSkinInfo>();
     skin->_uid = row.Uid;
@@ -170,7 +170,7 @@ SSkinInfo* ZK_SkinSystem::GetDropSkinInfo() {
     HandBack();
     return nullptr;
   }
-  const auto& drops = DataModule::DataModuleManager::instance().TableSkinDropData_Dictionary();
+  const auto& drops = DataModule::DataModuleManager::instance()->TableSkinDropData_Dictionary();
   const int rows = static_cast<int>(drops.Count());
   if (_archiveInfo._SkinDropIndex > rows) _archiveInfo._SkinDropIndex = rows;
 

@@ -1,5 +1,7 @@
 #include "game/progression/ZK_Task.h"
 
+#include <algorithm>
+
 #include "game/core/GameHooks.h"
 #include "game/data/ZK_CoreData.h"
 #include "game/progression/ZK_TaskSystem.h"
@@ -41,7 +43,10 @@ void ZK_Task_SkipMatch::CheckTask() {
   // archive after asking for this check); the archive serves until it exists.
   int passed = 0;
   if (const auto& progress = ZK_CoreData::instance()->_archivedData._levelUnlockInfo) passed = progress->_curLevelIndex;
-  _taskRecordNumber_Actually = CallHookOr(GameHooks::Get().passedMainLevels, passed);
+  passed = CallHookOr(GameHooks::Get().passedMainLevels, passed);
+  // Never shown above the target, also once the task is completed or finished
+  // (completion alone lowers it only on the check that completes).
+  _taskRecordNumber_Actually = std::min(passed, _taskRecordNumber_Target);
   IsCompletedTask();
 }
 

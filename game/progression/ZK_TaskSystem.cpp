@@ -22,7 +22,7 @@ void ZK_TaskSystem::Init() {
 
   _taskList.clear();
   _isShowTaskTips = 0;
-  for (const auto& row : DataModule::DataModuleManager::instance().TableTaskData_Dictionary()) {
+  for (const auto& row : DataModule::DataModuleManager::instance()->TableTaskData_Dictionary()) {
     std::unique_ptr<ZK_Task> task = CrearteTask(static_cast<ETaskType>(row.TaskType));
     task->Init(row);
     if (std::find(_archiveInfo.begin(), _archiveInfo.end(), task->_uid) != _archiveInfo.end())

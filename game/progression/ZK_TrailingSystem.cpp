@@ -33,6 +33,10 @@ void ZK_TrailingSystem::Init() {
 
   const int grantID = ZK_CoreData::_globalData.SkinOneTrailID;
   if (STrailingInfo* grant = GetTrailingInfo(grantID); grant && grant->IsLocked()) UnlockTrailing(grantID);
+  // A first-start trail that the table already unlocks (kind DefaultUnlock)
+  // is never "newly unlocked", so nothing would put it on: a new player
+  // would walk without a trail.
+  if (_curTrailingID == 0 && CheckUnlocked(grantID)) SetCurTrailingID(grantID);
 }
 
 void ZK_TrailingSystem::ParseTable() {
@@ -42,7 +46,7 @@ void ZK_TrailingSystem::ParseTable() {
   _trailingUnlockList.clear();
   _trailingLockDic.clear();
 
-  for (const auto& row : DataModule::DataModuleManager::instance().TableTrailingData_Dictionary()) {
+  for (const auto& row : DataModule::DataModuleManager::instance()->TableTrailingData_Dictionary()) {
     auto trail = std::make_unique<STrailingInfo>();
     trail->_id = row.ID;
     trail->_nameID = row.Name;
@@ -114,12 +118,14 @@ void ZK_TrailingSystem::TryOutTrailing() {
   for (int visited = 0; visited < count; ++visited) {
     const int id = list[index];
     if (STrailingInfo* trail = GetTrailingInfo(id); trail && trail->IsLocked()) {
+      HandBack();
       TryOutTrailing(id);
       return;
     }
     index = (index + 1) % count;
   }
   // Every listed trail is unlocked (only unlisted special trails remain): nothing to try.
+  HandBack();
 }
 
 void ZK_TrailingSystem::TryOutTrailing(int id) {
