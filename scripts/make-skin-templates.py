@@ -175,7 +175,8 @@ def trail_template(name, look):
 
 def footprint_template():
     colour, second, _ = TRAILS["Footprints"]
-    return {"name": "Footprint", "children": [
+    # A pooled effect: the effect manager plays it and takes it back after its life.
+    return {"name": "Footprint", "components": [{"type": "ZK_Effect", "_realLife": 1.5}], "children": [
         part("Sole", "Box", colour, (0, 0, 0), (0.28, 0.02, 0.42)),
         part("Toe", "Sphere", second, (0, 0, 0.26), (0.26, 0.02, 0.18)),
     ]}

@@ -4,7 +4,10 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/resources/Template.h"
-#include "game/core/GameHooks.h"
+#include "game/effects/ZK_Effect.h"
+#include "game/effects/Zk_EffectManager.h"
+#include "game/level/ZK_SceneManager.h"
+#include "game/player/ZK_Character.h"
 
 namespace tiptoe {
 
@@ -26,24 +29,20 @@ void MC_TrailingFootprints::UpdateParts(float dt) {
 
 void MC_TrailingFootprints::PlaceFootprint() {
   if (eff.empty()) return;
-  const GameHooks& hooks = GameHooks::Get();
   const Vec3 position = transform()->position() + transform()->right() * (isRight ? kFootOffset : -kFootOffset);
-  GameObject* print = CallHookOr(hooks.playEffect, static_cast<GameObject*>(nullptr), eff, position);
-  if (!print) {
-    print = Templates::Instantiate(eff);
-    if (!print) return;
-    Destroy(print, kPrintLife);
-  }
+  ZK_Effect* print = Zk_EffectManager::instance()->PlayEffect(PrefabRef(eff), nullptr, position);
+  if (!print) return;
   Transform* t = print->transform();
-  t->SetPosition(position);
-  Vec3 dir = CallHookOr(hooks.characterSpaceDir, transform()->forward());
+  const ZK_Character* agent = ZK_Character::existing();
+  const Vec3 dir = agent ? agent->_spaceDir : transform()->forward();
   if (glm::length(dir) > 1e-4f) t->SetForward(dir);
   // Attached keeping its numbers: the world coordinates become local ones under the root.
-  if (Transform* root = CallHookOr(hooks.levelRotationRoot, static_cast<Transform*>(nullptr))) {
+  const ZK_SceneManager* scene = ZK_SceneManager::existing();
+  if (Transform* root = scene ? scene->_rotateRoot.Get() : nullptr) {
+    const Vec3 world = t->position();
+    const Quat rotation = t->rotation();
     t->SetParent(root, false);
-    Vec3 local = t->localPosition();
-    local.y = kPrintHeight;
-    t->SetLocalPosition(local);
+    t->SetLocalPositionAndRotation(Vec3(world.x, kPrintHeight, world.z), rotation);
   } else {
     Vec3 world = t->position();
     world.y = kPrintHeight;

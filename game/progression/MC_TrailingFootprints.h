@@ -19,12 +19,10 @@ class MC_TrailingFootprints : public MC_Trailing {
   static constexpr float kFootOffset = 0.6f;
   /// Height of a footprint above the level root.
   static constexpr float kPrintHeight = 0.2f;
-  /// Seconds a footprint stays when no effect manager recycles it.
-  static constexpr float kPrintLife = 1.5f;
 
   void Init() override;
 
-  /// Template path of the footprint effect.
+  /// Template path of the footprint effect (its root carries ZK_Effect).
   std::string eff;
   /// The next foot is the right one.
   bool isRight = false;

@@ -1,12 +1,13 @@
 #include "game/progression/ZK_NewbieGuide.h"
 
 #include "game/core/GameHooks.h"
+#include "game/core/ZK_Game.h"
 
 namespace tiptoe {
 
 void ZK_NewbieGuide::StartGuide(const Vec3& captivePosition) {
   _guideItemStartPos = captivePosition;
-  CallHook(GameHooks::Get().gamePause, true);
+  if (ZK_Game* game = ZK_Game::existing()) game->GamePause(true);
   _guidePending = true;
   Invoke("ShowGuide", kGuideDelay, [this] {
     _guidePending = false;
@@ -18,7 +19,7 @@ void ZK_NewbieGuide::ConfirmGuide(int skillType) {
   const GameHooks& hooks = GameHooks::Get();
   CallHook(hooks.unlockSkill, skillType);
   if (CallHookOr(hooks.isActiveSkill, false, skillType)) CallHook(hooks.guideUnlockItem, skillType);
-  CallHook(hooks.gamePause, false);
+  if (ZK_Game* game = ZK_Game::existing()) game->GamePause(false);
 }
 
 }  // namespace tiptoe

@@ -9,6 +9,7 @@
 #include "game/DataModule/ZK_ConstData.h"
 #include "game/core/GameHooks.h"
 #include "game/data/ZK_CoreData.h"
+#include "game/player/ZK_Character.h"
 
 namespace tiptoe {
 
@@ -130,7 +131,9 @@ void ZK_SkinSystem::SetCurSkinID(int value) {
   if (value == _curSkinID) return;
   _curSkinID = value;
   _curSkinInfo = GetSkinInfo(value);
-  if (_curSkinInfo) CallHook(GameHooks::Get().refreshCharacterSkin, *_curSkinInfo);
+  // The agent passes the change on to its mirror partner.
+  if (ZK_Character* agent = ZK_Character::existing(); agent && _curSkinInfo)
+    agent->RefreshSkin(_curSkinInfo->_skinSite, static_cast<int>(_curSkinInfo->_initialUnlockType));
   _archiveInfo._curSkinID = value;
   HandBack();
 }

@@ -8,6 +8,7 @@
 #include "game/DataModule/ZK_ConstData.h"
 #include "game/core/GameHooks.h"
 #include "game/data/ZK_CoreData.h"
+#include "game/player/ZK_Character.h"
 
 namespace tiptoe {
 
@@ -80,7 +81,7 @@ STrailingInfo* ZK_TrailingSystem::GetTrailingInfo(int id) {
 }
 
 void ZK_TrailingSystem::ShowOnAgent(const STrailingInfo* info) {
-  if (info) CallHook(GameHooks::Get().refreshCharacterTrailing, *info);
+  if (ZK_Character* agent = ZK_Character::existing(); agent && info) agent->RefreshTrailing(info->_trailingSite);
 }
 
 void ZK_TrailingSystem::SetCurTrailingID(int value) {

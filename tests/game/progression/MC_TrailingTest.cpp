@@ -6,7 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Template.h"
-#include "game/core/GameHooks.h"
+#include "game/effects/ZK_Effect.h"
+#include "game/level/ZK_SceneManager.h"
 #include "game/progression/MC_Trailing.h"
 #include "game/progression/MC_TrailingFootprints.h"
 #include "support/GameFixture.h"
@@ -69,8 +70,8 @@ TEST_F(TrailingEffectTest, MovingEffectLingersAfterAStop) {
 TEST_F(TrailingEffectTest, FootprintsAlternateFeetAtTheirPace) {
   GameObject* levelRoot = GameObject::Create("LevelRoot");
   levelRoot->transform()->SetPosition(Vec3(0, 0.5f, 0));
-  GameHooks::Get().levelRotationRoot = [&] { return levelRoot->transform(); };
-  GameHooks::Get().characterSpaceDir = [] { return Vec3(0, 0, 1); };
+  GameObject::Create("SceneManager")->AddComponent<ZK_SceneManager>();
+  ZK_SceneManager::instance()->_rotateRoot = levelRoot->transform();
 
   GameObject* trail = Wear("Prefab/Effect/Trailing_Footprints");
   auto* feet = trail->GetComponent<MC_TrailingFootprints>();

@@ -21,6 +21,7 @@
 #include "game/core/SingletonRegistry.h"
 #include "game/core/ZK_Time.h"
 #include "game/data/ZK_CoreData.h"
+#include "game/player/ZK_Character.h"
 #include "game/progression/STrailingInfo.h"
 #include "game/progression/SSkinInfo.h"
 #include "game/progression/ZK_RewardSystem.h"
@@ -56,6 +57,7 @@ class ProgressionFixture : public GameFixture {
   void Start(const std::function<void()>& beforeInit = {}) {
     UseTables();
     RecordHooks();
+    MakeAgent();
     ZK_Time::instance()->Init();
     ZK_CoreData::instance()->LoadArchivedData();
     if (beforeInit) beforeInit();
@@ -77,8 +79,6 @@ class ProgressionFixture : public GameFixture {
     world.reset();
     world = std::make_unique<World>();
     Platform::SetFixedTime(now);
-    wornSkins.clear();
-    shownTrails.clear();
     Start(beforeInit);
   }
 
@@ -91,17 +91,32 @@ class ProgressionFixture : public GameFixture {
   ZK_SignInSystem& signIn() { return *ZK_SignInSystem::instance(); }
   ZK_TaskSystem& tasks() { return *ZK_TaskSystem::instance(); }
 
-  /// What the agent was told to wear, in order.
-  std::vector<int> wornSkins;
-  std::vector<int> shownTrails;
+  /// The skin model and the trail the agent shows now ("Character_Ninja", "Trailing_Dust"); empty for none.
+  std::string AgentShows(const char* prefix) const {
+    Transform* show = ZK_Character::instance()->_rootShow.Get();
+    for (int i = 0; i < show->childCount(); ++i) {
+      GameObject* child = show->GetChild(i)->gameObject();
+      if (child->activeSelf() && child->name().rfind(prefix, 0) == 0) return child->name().substr(0, child->name().find('('));
+    }
+    return {};
+  }
+  std::string WornModel() const { return AgentShows("Character_"); }
+  std::string ShownTrail() const { return AgentShows("Trailing_"); }
+
   std::vector<std::pair<int, int>> analytics;
 
  private:
   void RecordHooks() {
-    GameHooks& hooks = GameHooks::Get();
-    hooks.refreshCharacterSkin = [this](const SSkinInfo& s) { wornSkins.push_back(s._uid); };
-    hooks.refreshCharacterTrailing = [this](const STrailingInfo& t) { shownTrails.push_back(t._id); };
-    hooks.sendLogEventInt = [this](int type, int value) { analytics.emplace_back(type, value); };
+    GameHooks::Get().sendLogEventInt = [this](int type, int value) { analytics.emplace_back(type, value); };
+  }
+
+  /// The agent, reduced to what skins and trails touch: the root of its look.
+  void MakeAgent() {
+    GameObject* agent = GameObject::Create("Agent");
+    GameObject* show = GameObject::Create("Show");
+    show->transform()->SetParent(agent->transform(), false);
+    agent->AddComponent<ZK_Character>()->_rootShow = show->transform();
+    ZK_Character::instance();
   }
 
   /// The game's tables, with the overridden ones replaced, in a folder of their

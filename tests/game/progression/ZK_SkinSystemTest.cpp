@@ -21,8 +21,7 @@ TEST_F(SkinSystemTest, NewArchiveWearsSkinOneThenUnlocksAndWearsTheGrantedSkin) 
   Start();
   const int grant = ZK_CoreData::_globalData.SkinOneSkinID;
   ASSERT_EQ(grant, 2);
-  // Uid 1 first (the stored default), then the granted skin as it unlocks.
-  EXPECT_EQ(wornSkins, (std::vector<int>{1, grant}));
+  EXPECT_EQ(WornModel(), "Character_Ninja");
   EXPECT_EQ(skins().CurSkinID(), grant);
   const auto& stored = core()._archivedData._skinArchiveInfo;
   ASSERT_TRUE(stored.has_value());
@@ -37,7 +36,8 @@ TEST_F(SkinSystemTest, NewArchiveWearsSkinOneThenUnlocksAndWearsTheGrantedSkin) 
 
   // The next start reads it all back and wears the same skin.
   Restart(kFixedNow);
-  EXPECT_EQ(wornSkins, std::vector<int>{grant});
+  EXPECT_EQ(WornModel(), "Character_Ninja");
+  EXPECT_EQ(skins().CurSkinID(), grant);
   EXPECT_EQ(skins()._skinUnlockList.size(), 2u);
 }
 
@@ -216,9 +216,8 @@ TEST_F(SkinSystemTest, BarGrowsClampedAndStopsWithAnEmptyPool) {
 
 TEST_F(SkinSystemTest, UnlockAllKeepsTheWornSkin) {
   Start();
-  wornSkins.clear();
   skins().UnlockAllSkin();
-  EXPECT_TRUE(wornSkins.empty());
+  EXPECT_EQ(WornModel(), "Character_Ninja");
   EXPECT_EQ(skins().CurSkinID(), 2);
   EXPECT_EQ(core()._archivedData._skinArchiveInfo->_skinUnlockList.size(), skins().SkinsInTableOrder().size());
   for (EUnlockType type : {EUnlockType::CoinUnlock1, EUnlockType::ChestUnlock, EUnlockType::SpecialUnlock})

@@ -1,6 +1,7 @@
 // Tasks over the game's table: completion by main-line levels passed, the
 // badge count, rewards taken once, and finished tasks stored by Uid.
 #include "ProgressionFixture.h"
+#include "game/level/ZK_SceneManager.h"
 
 namespace tiptoe::test {
 namespace {
@@ -36,7 +37,8 @@ TEST_F(TaskSystemTest, LevelTaskCompletesAtItsTargetAndShowsNoMore) {
   tasks().CheckAllTask();
   EXPECT_EQ(ten->TaskRecordNumber_Actually(), 10);
   // The catalogue's own count wins over the archive while it is there.
-  GameHooks::Get().passedMainLevels = [] { return 30; };
+  GameObject::Create("SceneManager")->AddComponent<ZK_SceneManager>();
+  ZK_SceneManager::instance()->_archiveInfo._curLevelIndex = 30;
   tasks().CheckAllTask();
   EXPECT_EQ(TaskWithTarget(30)->TaskState(), ETaskState::Completed);
 }

@@ -12,7 +12,6 @@ class TrailingSystemTest : public ProgressionFixture {
     Start([] { ZK_CoreData::_globalData.TrailingTryOutList = {7, 8, 9}; });
     trails().UnlockTrailing(7);
     trails().SetCurTrailingID(1);
-    shownTrails.clear();
   }
   int TryOutIndex() { return core()._archivedData._TrailingArchiveInfo->_tryOutIndex; }
 };
@@ -21,7 +20,7 @@ TEST_F(TrailingSystemTest, NewArchiveWearsTheFirstStartTrail) {
   Start();
   const int first = ZK_CoreData::_globalData.SkinOneTrailID;
   EXPECT_EQ(trails().CurTrailingID(), first);
-  EXPECT_EQ(shownTrails, std::vector<int>{first});
+  EXPECT_EQ(ShownTrail(), "Trailing_Dust");
   EXPECT_TRUE(trails().CheckUnlocked(first));
   EXPECT_EQ(core()._archivedData._TrailingArchiveInfo->_curTrailingID, first);
   Restart(kFixedNow);
@@ -42,7 +41,7 @@ TEST_F(TrailingSystemTest, TryOutSkipsUnlockedTrailsAndWrapsAfterTheLastOffer) {
   EXPECT_EQ(TryOutIndex(), 1);
   EXPECT_EQ(trails().CurTrailingID(), 1);  // only shown, not worn
   EXPECT_EQ(trails()._curTrailingInfo->_id, 8);
-  EXPECT_EQ(shownTrails, std::vector<int>{8});
+  EXPECT_EQ(ShownTrail(), "Trailing_Leaves");
   EXPECT_FALSE(trails().HasCanUnlock());
 
   trails().RefreshTryTrailingData();  // the offer opened after a won level
@@ -70,7 +69,7 @@ TEST_F(TrailingSystemTest, TryOutLeftByADeathStaysPending) {
   ASSERT_EQ(trails().GetTryingOutTrailingID(), 8);
   // The agent died; the game returns to the main screen.
   trails().StopTryOutTrailing();
-  EXPECT_EQ(shownTrails, (std::vector<int>{8, 1}));
+  EXPECT_EQ(ShownTrail(), "Trailing_Dust");
   EXPECT_EQ(trails().GetTryingOutTrailingID(), 8);  // the next won level still offers it
   // The next pickup tries the same trail: the walk did not move.
   trails().TryOutTrailing();
@@ -83,10 +82,9 @@ TEST_F(TrailingSystemTest, NothingToTryOnceTheSpecialTrailsAreUnlocked) {
   trails().UnlockAllTrailing();
   EXPECT_EQ(trails().CurTrailingID(), 1);  // unlocking everything keeps the worn trail
   EXPECT_TRUE(trails().TryTrailingIsAllUnlocked());
-  shownTrails.clear();
   trails().TryOutTrailing();
   EXPECT_EQ(trails().GetTryingOutTrailingID(), -1);
-  EXPECT_TRUE(shownTrails.empty());
+  EXPECT_EQ(ShownTrail(), "Trailing_Dust");
 }
 
 TEST_F(TrailingSystemTest, UnlockWearsOnceAndAnUnlockedTrailStaysPut) {
@@ -95,10 +93,9 @@ TEST_F(TrailingSystemTest, UnlockWearsOnceAndAnUnlockedTrailStaysPut) {
   EXPECT_EQ(trails().CurTrailingID(), 9);
   EXPECT_FALSE(trails().TryTrailingIsAllUnlocked());  // 8 is still locked
   trails().SetCurTrailingID(1);
-  shownTrails.clear();
   trails().UnlockTrailing(9);
   EXPECT_EQ(trails().CurTrailingID(), 1);
-  EXPECT_TRUE(shownTrails.empty());
+  EXPECT_EQ(ShownTrail(), "Trailing_Dust");
   Restart(kFixedNow);
   EXPECT_TRUE(trails().CheckUnlocked(9));
   EXPECT_TRUE(trails().CheckUnlocked(7));
