@@ -22,6 +22,8 @@ void ProvideProgressionHooks() {
   hooks.initSignIn = [] { ZK_SignInSystem::instance()->Init(); };
   hooks.initTasks = [] { ZK_TaskSystem::instance()->Init(); };
   hooks.stopTryOutTrailing = [] { ZK_TrailingSystem::instance()->StopTryOutTrailing(); };
+  hooks.tryOutTrailing = [] { ZK_TrailingSystem::instance()->TryOutTrailing(); };
+  hooks.setGuideItemStartPos = [](Vec3 position) { ZK_NewbieGuide::instance()->_guideItemStartPos = position; };
   hooks.tryTrailingIsAllUnlocked = [] { return ZK_TrailingSystem::instance()->TryTrailingIsAllUnlocked(); };
   hooks.rewardSettlement = [](int type, int value) {
     ZK_RewardLogic::instance()->RewardSettlement(SRewardData(type, value), 1);
