@@ -47,6 +47,8 @@ struct GameHooks {
   /// UI_Diplomats.RefreshShowMoneyText(isDelay): show the archive's coin count again;
   /// isDelay lets the shown number catch up with a flying-coin effect.
   std::function<void(bool isDelay)> refreshShowMoneyText;
+  std::function<void(const std::string& formName)> showUI;  // UI_Diplomats.ShowUI ("Guide" from the cage)
+  std::function<void()> keyNumberChanged;                // UI_Diplomats.CB_KeyNumberChanged (chest key taken)
 
   // ---- progression (skins, trails, rewards, sign-in, tasks, guide) ----
   std::function<void()> initNewbieGuide;
@@ -56,6 +58,8 @@ struct GameHooks {
   std::function<void()> initSignIn;
   std::function<void()> initTasks;
   std::function<void()> stopTryOutTrailing;             // trails
+  std::function<void()> tryOutTrailing;                 // trails: the try-out pick-up was taken
+  std::function<void(Vec3)> setGuideItemStartPos;       // newbie guide: where the unlocked item flies from
   std::function<bool()> tryTrailingIsAllUnlocked;       // trails
   std::function<void(int, int)> rewardSettlement;       // rewards: pay (ERewardType, value)
   std::function<int()> chestRoomCount;                  // rewards: chest-room entries of the chest list
