@@ -20,6 +20,7 @@ namespace tiptoe {
 class GameObject;
 class Transform;
 class ZK_GuardBase;
+struct SPlotPackageArchiveInfo;
 
 struct GameHooks {
   // ---- game loop ----
@@ -35,15 +36,35 @@ struct GameHooks {
   std::function<void()> hitBoss;  ///< ZK_FloorData.HitBoss of the current floor
   /// The catalogue's effect templates by field name ("_successEffect", "_electricShockEffect").
   std::function<std::string(const char* field)> sceneEffect;
+  /// ZK_SceneManager.UnlockPlotLevel(type): one unlock ad for a plot package was watched.
+  std::function<void(int levelType)> unlockPlotLevel;
+  /// ZK_SceneManager.CB_Skip: the current level counts as skipped.
+  std::function<void()> skipLevel;
+  /// The catalogue's own progress record of a plot package (nullptr when it has none); the
+  /// ad logic writes the last reported level number into it as well as into the archive.
+  std::function<SPlotPackageArchiveInfo*(int levelType)> plotPackageArchiveInfo;
 
   // ---- UI coordinator and screens ----
   /// UI_Diplomats.RefreshShowMoneyText(isDelay): show the archive's coin count again;
   /// isDelay lets the shown number catch up with a flying-coin effect.
   std::function<void(bool isDelay)> refreshShowMoneyText;
+  /// UI_Diplomats relays after a rewarded ad paid out; each reaches its screen only while shown.
+  std::function<void()> cbCloseSettlementSucceed;
+  std::function<void()> cbAddCoin;
+  std::function<void()> cbKeyNumberChanged;
+  std::function<void(int skinUid)> cbUnlockBossSkin;
+  std::function<void(int levelType)> cbUnlockTheme;
+  std::function<void(int trailingUid)> cbUnlockTrailing;
+  /// LanguageMgr.ShowText(id): a text of the text table in the current language.
+  std::function<std::string(int id)> showText;
 
   // ---- progression (skins, trails, rewards, sign-in, tasks, guide) ----
   /// MC_Trailing.Init on a trail the agent just put on (the trail's root object).
   std::function<void(GameObject* trail)> trailingInit;
+  /// ZK_SkinSystem.CB_AD_UnlockBossSkin(uid): the special skin's unlock ad was watched.
+  std::function<void(int skinUid)> adUnlockBossSkin;
+  /// ZK_TrailingSystem.UnlockTrailing(uid).
+  std::function<void(int trailingUid)> unlockTrailing;
   // ---- services (ads, native bridge, analytics, notifications) ----
   /// ZK_AD_Logic.Vibrate: vibrates only when the player enabled vibration.
   std::function<void(int time, int power)> vibrate;

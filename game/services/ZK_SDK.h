@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/platform/NativeBridge.h"
+#include "engine/resources/ComponentRegistry.h"
 #include "game/core/Mono_Singleton_DontDestroyOnLoad.h"
 
 namespace tiptoe {
