@@ -11,13 +11,17 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/math/MathUtil.h"
 #include "game/core/EGameState.h"
 
 namespace tiptoe {
 
+class Component;
 class GameObject;
+class ZK_Sound;
+enum class EAudioType;
 class Transform;
 class ZK_GuardBase;
 struct SPlotPackageArchiveInfo;
@@ -45,6 +49,12 @@ struct GameHooks {
   std::function<SPlotPackageArchiveInfo*(int levelType)> plotPackageArchiveInfo;
 
   // ---- UI coordinator and screens ----
+  std::function<void()> initUICoordinator;              // UI_Diplomats init (registers for GameState)
+  std::function<bool()> showsLoadingScreen;             // true: the coordinator opens "Test" with its loader
+  std::function<void(bool)> setExitGameInPlot;          // UI_Diplomats._exitGameInPlot
+  std::function<void()> showChestRoom;                  // close normal forms, show "ChestRoom"
+  std::function<void()> refreshUIColor;                 // UIManager RefreshUIColor
+  std::function<void()> mainFormSetPlotRed;             // "Main" open and shown: SetPlotRed
   /// UI_Diplomats.RefreshShowMoneyText(isDelay): show the archive's coin count again;
   /// isDelay lets the shown number catch up with a flying-coin effect.
   std::function<void(bool isDelay)> refreshShowMoneyText;
@@ -59,6 +69,40 @@ struct GameHooks {
   std::function<std::string(int id)> showText;
 
   // ---- progression (skins, trails, rewards, sign-in, tasks, guide) ----
+  std::function<void()> initNewbieGuide;
+  std::function<void()> initSkins;
+  std::function<void()> initRewards;
+  std::function<void()> initTrails;
+  std::function<void()> initSignIn;
+  std::function<void()> initTasks;
+  std::function<void()> stopTryOutTrailing;             // trails
+  std::function<bool()> tryTrailingIsAllUnlocked;       // trails
+  std::function<void(int, int)> rewardSettlement;       // rewards: pay (ERewardType, value)
+  std::function<int()> chestRoomCount;                  // rewards: chest-room entries of the chest list
+  std::function<void()> checkAllTask;                   // tasks
+  std::function<bool(int)> skinExists;                  // skins: a skin with this Uid
+  std::function<std::string(int)> skinSite;             // skins: model template of the skin with this Uid
+  // ---- items and skills ----
+  std::function<void()> initItems;
+  std::function<void()> clearItemEffect;                // ZK_ItemSystem ClearEffect
+  std::function<void(float)> itemsDoUpdate;
+  std::function<void()> initSkills;
+  std::function<void(float)> skillsDoUpdate;            // cool-downs
+  std::function<void()> checkUnlockSkill;
+  std::function<float()> goldBonus;                     // 1 when no skill raises it
+  std::function<std::vector<int>()> skillUnlockLevels;  // level numbers that unlock a skill
+  std::function<bool(int)> skillKnownAndLocked;         // the skill (ESkillType) exists, not yet unlocked
+  // ---- services (ads, native bridge, analytics, notifications) ----
+  std::function<void()> initAdLogic;
+  std::function<void()> addGameNumberAD;                // run counted, level-start analytics
+  std::function<void(int)> sdkSetLevel;                 // native bridge SetLevel
+  std::function<void(const std::string&)> analyticsLevelDeath;
+  std::function<void()> initNotifications;
+  // ---- audio ----
+  std::function<void()> initAudio;                      // ZK_AudioPlayback Init
+  std::function<ZK_Sound*(EAudioType)> soundOf;         // ZK_GameData GetAudioClip
+  std::function<ZK_Sound*(ZK_Sound*)> play2D;           // ZK_AudioPlayback Play2D
+  std::function<ZK_Sound*(ZK_Sound*, EAudioType)> play2DBGM;
   /// MC_Trailing.Init on a trail the agent just put on (the trail's root object).
   std::function<void(GameObject* trail)> trailingInit;
   /// ZK_SkinSystem.CB_AD_UnlockBossSkin(uid): the special skin's unlock ad was watched.
