@@ -15,7 +15,7 @@ std::shared_ptr<LocalNotifications>& Facility() {
 }  // namespace
 
 void DesktopNotifications::ScheduleRepeating(const RepeatingNotification& n) {
-  Cancel(n.id);
+  std::erase_if(_pending, [&n](const Pending& p) { return p.notification.id == n.id; });
   Pending p;
   p.notification = n;
   p.scheduledAt = Platform::Now();
@@ -26,7 +26,8 @@ void DesktopNotifications::ScheduleRepeating(const RepeatingNotification& n) {
 }
 
 void DesktopNotifications::Cancel(int id) {
-  std::erase_if(_pending, [id](const Pending& p) { return p.notification.id == id; });
+  if (std::erase_if(_pending, [id](const Pending& p) { return p.notification.id == id; }) > 0)
+    Log::Info("notification " + std::to_string(id) + " cancelled");
 }
 
 const DesktopNotifications::Pending* DesktopNotifications::Find(int id) const {

@@ -24,7 +24,6 @@ class ZK_Sound;
 enum class EAudioType;
 class Transform;
 class ZK_GuardBase;
-struct SPlotPackageArchiveInfo;
 
 struct GameHooks {
   // ---- game loop ----
@@ -40,13 +39,6 @@ struct GameHooks {
   std::function<void()> hitBoss;  ///< ZK_FloorData.HitBoss of the current floor
   /// The catalogue's effect templates by field name ("_successEffect", "_electricShockEffect").
   std::function<std::string(const char* field)> sceneEffect;
-  /// ZK_SceneManager.UnlockPlotLevel(type): one unlock ad for a plot package was watched.
-  std::function<void(int levelType)> unlockPlotLevel;
-  /// ZK_SceneManager.CB_Skip: the current level counts as skipped.
-  std::function<void()> skipLevel;
-  /// The catalogue's own progress record of a plot package (nullptr when it has none); the
-  /// ad logic writes the last reported level number into it as well as into the archive.
-  std::function<SPlotPackageArchiveInfo*(int levelType)> plotPackageArchiveInfo;
 
   // ---- UI coordinator and screens ----
   std::function<void()> initUICoordinator;              // UI_Diplomats init (registers for GameState)
@@ -82,6 +74,10 @@ struct GameHooks {
   std::function<void()> checkAllTask;                   // tasks
   std::function<bool(int)> skinExists;                  // skins: a skin with this Uid
   std::function<std::string(int)> skinSite;             // skins: model template of the skin with this Uid
+  /// ZK_SkinSystem.CB_AD_UnlockBossSkin(uid): the special skin's unlock ad was watched.
+  std::function<void(int skinUid)> adUnlockBossSkin;
+  /// ZK_TrailingSystem.UnlockTrailing(uid).
+  std::function<void(int trailingUid)> unlockTrailing;
   // ---- items and skills ----
   std::function<void()> initItems;
   std::function<void()> clearItemEffect;                // ZK_ItemSystem ClearEffect
@@ -105,10 +101,6 @@ struct GameHooks {
   std::function<ZK_Sound*(ZK_Sound*, EAudioType)> play2DBGM;
   /// MC_Trailing.Init on a trail the agent just put on (the trail's root object).
   std::function<void(GameObject* trail)> trailingInit;
-  /// ZK_SkinSystem.CB_AD_UnlockBossSkin(uid): the special skin's unlock ad was watched.
-  std::function<void(int skinUid)> adUnlockBossSkin;
-  /// ZK_TrailingSystem.UnlockTrailing(uid).
-  std::function<void(int trailingUid)> unlockTrailing;
   // ---- services (ads, native bridge, analytics, notifications) ----
   /// ZK_AD_Logic.Vibrate: vibrates only when the player enabled vibration.
   std::function<void(int time, int power)> vibrate;

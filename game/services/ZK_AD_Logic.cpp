@@ -5,7 +5,9 @@
 #include "game/DataModule/GameDataTable.h"
 #include "game/core/GameHooks.h"
 #include "game/data/ZK_CoreData.h"
+#include "game/level/ZK_SceneManager.h"
 #include "game/services/EAnalyticsType.h"
+#include "game/services/ServicesHooks.h"
 #include "game/services/ServicesSettings.h"
 #include "game/services/ZK_AD_Interface.h"
 #include "game/services/ZK_Analytics_Logic.h"
@@ -25,11 +27,8 @@ const DataModule::TableGlobalVariableData* GlobalData() {
 }  // namespace
 
 void ZK_AD_Logic::Init() {
+  ServicesHooks::Install();
   ZK_SDK::instance();
-  H().vibrate = [](int time, int power) { ZK_AD_Logic::instance()->Vibrate(time, power); };
-  H().sendLogEventInt = [](int type, int value) {
-    ZK_Analytics_Logic::instance()->SendLogEvent(static_cast<EAnalyticsType>(type), value);
-  };
 }
 
 void ZK_AD_Logic::Request(const std::string& site) {
@@ -94,13 +93,13 @@ void ZK_AD_Logic::RealAdPlayCompleted(const std::string& param) {
     CallHook(H().adUnlockBossSkin, _bossSkinUID);
     CallHook(H().cbUnlockBossSkin, _bossSkinUID);
   } else if (param == ZK_AD_Interface::AD_UnlockTheme) {
-    CallHook(H().unlockPlotLevel, static_cast<int>(_unlcokPlotType));
+    ZK_SceneManager::instance()->UnlockPlotLevel(_unlcokPlotType);
     CallHook(H().cbUnlockTheme, static_cast<int>(_unlcokPlotType));
   } else if (param == ZK_AD_Interface::AD_UnlockTail) {
     CallHook(H().unlockTrailing, _unlockTrailingUID);
     CallHook(H().cbUnlockTrailing, _unlockTrailingUID);
   } else if (param == ZK_AD_Interface::AD_Skip) {
-    CallHook(H().skipLevel);
+    ZK_SceneManager::instance()->CB_Skip();
   } else {
     return;
   }
@@ -121,39 +120,31 @@ void ZK_AD_Logic::Open_GDPR() { OpenPage(ServicesSettings::Get().privacyPolicyUr
 void ZK_AD_Logic::Open_Evaluate() { OpenPage(ServicesSettings::Get().storePageUrl, "storePageUrl"); }
 
 void ZK_AD_Logic::AddGameNumberAD() {
-  ZK_CoreData* core = ZK_CoreData::instance();
-  ArchivedData_Character& archive = core->_archivedData;
+  ZK_SceneManager* scene = ZK_SceneManager::instance();
   ZK_Analytics_Logic* analytics = ZK_Analytics_Logic::instance();
-  auto type = static_cast<ELevelType>(CallHookOr(H().curLevelType, static_cast<int>(ELevelType::Normal)));
+  const ELevelType type = scene->CurLevelType();
 
   if (type != ELevelType::Normal) {
     analytics->SendLogEvent(EAnalyticsType::LevelPlay, 0);
-    SPlotPackageArchiveInfo* record = nullptr;
-    if (archive._plotPackageArchiveInfoDic) {
-      auto it = archive._plotPackageArchiveInfoDic->find(type);
-      if (it != archive._plotPackageArchiveInfoDic->end()) record = &it->second;
-    }
-    if (!record) {
+    // The catalogue owns the plot progress and hands it back to the archive.
+    auto record = scene->_plotPackageArchiveInfo.find(type);
+    if (record == scene->_plotPackageArchiveInfo.end()) {
       Log::Error("~~~AddGameNumberAD: no plot package progress for " + LevelTypeName(type));
       return;
     }
-    int n = record->_curLevelIndex + 1;
-    if (record->_levelIndexData == n) return;
-    record->_levelIndexData = n;
-    // The catalogue keeps its own copy of the plot progress and hands it back
-    // later: it must carry the new number too, or that hand-back undoes it.
-    if (SPlotPackageArchiveInfo* own = CallHookOr(H().plotPackageArchiveInfo, static_cast<SPlotPackageArchiveInfo*>(nullptr),
-                                                  static_cast<int>(type)))
-      own->_levelIndexData = n;
-    core->SaveData();
+    const int n = record->second._curLevelIndex + 1;
+    if (record->second._levelIndexData == n) return;
+    record->second._levelIndexData = n;
+    scene->HandBackPlotProgress();
     analytics->SendLogEvent(EAnalyticsType::LevelUser, 0);
     analytics->SendLogEvent(AnalyticsTypeName(EAnalyticsType::ThemeUser) + "-" + LevelTypeName(type), std::to_string(n));
     return;
   }
 
-  int n = (archive._levelUnlockInfo ? archive._levelUnlockInfo->_curLevelIndex : 0) + 1;
+  const int n = scene->_archiveInfo._curLevelIndex + 1;
   analytics->SendLogEvent(EAnalyticsType::LevelPlay, std::to_string(n));
-  if (archive._levelIndexData == n) return;
+  ZK_CoreData* core = ZK_CoreData::instance();
+  if (core->_archivedData._levelIndexData == n) return;
   core->RefreshLevelData(n);
   analytics->SendLogEvent(EAnalyticsType::LevelUser, n);
 }

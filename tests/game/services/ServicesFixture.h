@@ -11,6 +11,7 @@
 #include "game/DataModule/TableRoot.h"
 #include "game/core/GameHooks.h"
 #include "game/data/ZK_CoreData.h"
+#include "game/level/ZK_SceneManager.h"
 #include "game/services/ServicesSettings.h"
 #include "game/services/ZK_AD_Logic.h"
 #include "game/services/ZK_SDK.h"
@@ -38,8 +39,6 @@ class ServicesFixture : public GameFixture {
     h.cbUnlockTrailing = [this](int uid) { hooks.push_back("CB_UnlockTrailing " + std::to_string(uid)); };
     h.adUnlockBossSkin = [this](int uid) { hooks.push_back("CB_AD_UnlockBossSkin " + std::to_string(uid)); };
     h.unlockTrailing = [this](int uid) { hooks.push_back("UnlockTrailing " + std::to_string(uid)); };
-    h.unlockPlotLevel = [this](int type) { hooks.push_back("UnlockPlotLevel " + std::to_string(type)); };
-    h.skipLevel = [this] { hooks.push_back("CB_Skip"); };
   }
   void TearDown() override {
     GameFixture::TearDown();
@@ -53,6 +52,15 @@ class ServicesFixture : public GameFixture {
 
   ZK_CoreData& core() { return *ZK_CoreData::instance(); }
   ZK_AD_Logic& ads() { return *ZK_AD_Logic::instance(); }
+  /// The level catalogue over the real tables and the loaded archive.
+  ZK_SceneManager& scene() {
+    ZK_SceneManager* s = ZK_SceneManager::existing();
+    if (!s) {
+      s = ZK_SceneManager::instance();
+      s->Init();
+    }
+    return *s;
+  }
 
   TableRoot tables{""};
   std::shared_ptr<ScriptedBridge> bridge;

@@ -34,11 +34,13 @@ TEST_F(AdLogicTest, EachSitePaysItsSlotThenRelaysToItsScreen) {
       {"BossSkin", [](ZK_AD_Logic& a) { a.AD_BossSkin(17); }, "BossSkin", 0, 1,
        {"CB_AD_UnlockBossSkin 17", "CB_UnlockBossSkin 17"}},
       {"UnlockTheme", [](ZK_AD_Logic& a) { a.AD_UnlockTheme(ELevelType::Dark); }, "UnlockTheme", 0, 1,
-       {"UnlockPlotLevel 6", "CB_UnlockTheme 6"}},
+       {"CB_UnlockTheme 6"}},
       {"UnlockTail", [](ZK_AD_Logic& a) { a.AD_UnlockTrailing(4); }, "UnlockTail", 0, 1,
        {"UnlockTrailing 4", "CB_UnlockTrailing 4"}},
   };
   ZK_CoreData::_globalData.SettlementMultiple = 3;
+  scene()._archiveInfo._curLevelIndex = 49;  // every plot package can be unlocked
+  const int darkAds = scene().PlotProgress(ELevelType::Dark)._unlockParam;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     core().SetMoneyNumber(120);
@@ -55,6 +57,8 @@ TEST_F(AdLogicTest, EachSitePaysItsSlotThenRelaysToItsScreen) {
     EXPECT_EQ(hooks, c.hooks);
     EXPECT_FALSE(core()._isADPlayer);
   }
+  EXPECT_EQ(scene().PlotProgress(ELevelType::Dark)._unlockParam, darkAds + 1);
+  EXPECT_EQ(core()._archivedData._plotPackageArchiveInfoDic->at(ELevelType::Dark)._unlockParam, darkAds + 1);
 }
 
 TEST_F(AdLogicTest, MoreCoinStoresTheExtraMultipleOfTheLevelCoins) {
@@ -65,8 +69,9 @@ TEST_F(AdLogicTest, MoreCoinStoresTheExtraMultipleOfTheLevelCoins) {
 
 TEST_F(AdLogicTest, SkipHasNoRequestButItsCompletionSkipsTheLevel) {
   ZK_SDK::instance();
+  scene()._archiveInfo._curLevelIndex = 4;
   CompleteSite("Skip");
-  EXPECT_EQ(hooks, std::vector<std::string>{"CB_Skip"});
+  EXPECT_EQ(scene()._archiveInfo._curLevelIndex, 5);
 }
 
 TEST_F(AdLogicTest, CoinSitesShareOneSlotSoTheNewerRequestPaysBoth) {

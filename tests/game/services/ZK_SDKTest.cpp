@@ -113,13 +113,13 @@ class LevelStartTest : public SdkTest {
  protected:
   void SetUp() override {
     SdkTest::SetUp();
-    GameHooks::Get().curLevelType = [this] { return static_cast<int>(levelType); };
+    scene();
     ZK_SDK::instance();
     bridge->calls.clear();
   }
   void StartMainLine(int index) {
-    levelType = ELevelType::Normal;
-    core()._archivedData._levelUnlockInfo = SLevelUnlockInfo{index, -1, -1};
+    scene()._curLevelType = ELevelType::Normal;
+    scene()._archiveInfo._curLevelIndex = index;
     ads().AddGameNumberAD();
   }
   /// The logEvent calls as "type value".
@@ -128,10 +128,10 @@ class LevelStartTest : public SdkTest {
     for (const auto& c : bridge->Calls("logEvent")) out.push_back(c.args[1].substr(2) + " " + c.args[0].substr(2));
     return out;
   }
-  ELevelType levelType = ELevelType::Normal;
 };
 
 TEST_F(LevelStartTest, TheSameMainLineLevelTwiceCountsOneNewLevel) {
+  core()._isSave = false;
   StartMainLine(11);
   StartMainLine(11);
   EXPECT_EQ(Events(), (std::vector<std::string>{"LevelPlay 12", "LevelUser 12", "LevelPlay 12"}));
@@ -147,26 +147,21 @@ TEST_F(LevelStartTest, OnlyTheLastReportedNumberIsRemembered) {
                                                 "LevelPlay 12", "LevelUser 12"}));
 }
 
-TEST_F(LevelStartTest, APlotLevelReportsItsPackageOnceAndKeepsBothCopiesOfTheProgress) {
-  SPlotPackageArchiveInfo catalogueCopy{0, 2, 2, 0, false};
-  core()._archivedData._plotPackageArchiveInfoDic = std::map<ELevelType, SPlotPackageArchiveInfo>{
-      {ELevelType::Space, catalogueCopy}};
-  GameHooks::Get().plotPackageArchiveInfo = [&](int type) {
-    return type == static_cast<int>(ELevelType::Space) ? &catalogueCopy : nullptr;
-  };
-  levelType = ELevelType::Space;
+TEST_F(LevelStartTest, APlotLevelReportsItsPackageOnceAndHandsTheProgressBack) {
+  scene()._plotPackageArchiveInfo[ELevelType::Space] = SPlotPackageArchiveInfo{0, 2, 2, 0, false};
+  scene()._curLevelType = ELevelType::Space;
   core()._isSave = false;
   ads().AddGameNumberAD();
   ads().AddGameNumberAD();
   EXPECT_EQ(Events(), (std::vector<std::string>{"LevelPlay 0", "LevelUser 0", "ThemeUser-Space 3", "LevelPlay 0"}));
+  EXPECT_EQ(scene().PlotProgress(ELevelType::Space)._levelIndexData, 3);
   EXPECT_EQ(core()._archivedData._plotPackageArchiveInfoDic->at(ELevelType::Space)._levelIndexData, 3);
-  EXPECT_EQ(catalogueCopy._levelIndexData, 3);
   EXPECT_TRUE(core()._isSave);
 }
 
 TEST_F(LevelStartTest, APlotLevelWithoutProgressOnlyCountsThePlay) {
-  levelType = ELevelType::Kill;
-  core()._archivedData._plotPackageArchiveInfoDic.reset();
+  scene()._plotPackageArchiveInfo.erase(ELevelType::Kill);
+  scene()._curLevelType = ELevelType::Kill;
   LogCapture log;
   ads().AddGameNumberAD();
   EXPECT_EQ(Events(), std::vector<std::string>{"LevelPlay 0"});
