@@ -88,7 +88,7 @@ void ZK_AD_Logic::RealAdPlayCompleted(const std::string& param) {
     CallHook(H().cbAddCoin);
   } else if (param == ZK_AD_Interface::AD_AddCard) {
     core->SetCardNumber(core->CardNumber() + 3);
-    CallHook(H().cbKeyNumberChanged);
+    CallHook(H().keyNumberChanged);
   } else if (param == ZK_AD_Interface::AD_BossSkin) {
     CallHook(H().adUnlockBossSkin, _bossSkinUID);
     CallHook(H().cbUnlockBossSkin, _bossSkinUID);

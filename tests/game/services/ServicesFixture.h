@@ -33,7 +33,7 @@ class ServicesFixture : public GameFixture {
     h.refreshShowMoneyText = [this](bool delay) { hooks.push_back(std::string("refreshShowMoneyText ") + (delay ? "delayed" : "now")); };
     h.cbCloseSettlementSucceed = [this] { hooks.push_back("CB_CloseSettlementSucceed"); };
     h.cbAddCoin = [this] { hooks.push_back("CB_AddCoin"); };
-    h.cbKeyNumberChanged = [this] { hooks.push_back("CB_KeyNumberChanged"); };
+    h.keyNumberChanged = [this] { hooks.push_back("CB_KeyNumberChanged"); };
     h.cbUnlockBossSkin = [this](int uid) { hooks.push_back("CB_UnlockBossSkin " + std::to_string(uid)); };
     h.cbUnlockTheme = [this](int type) { hooks.push_back("CB_UnlockTheme " + std::to_string(type)); };
     h.cbUnlockTrailing = [this](int uid) { hooks.push_back("CB_UnlockTrailing " + std::to_string(uid)); };
