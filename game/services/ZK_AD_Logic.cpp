@@ -106,6 +106,8 @@ void ZK_AD_Logic::RealAdPlayCompleted(const std::string& param) {
     return;
   }
   core->_isADPlayer = false;
+  Log::Info("~~~AD reward paid: " + param + " (coins " + std::to_string(core->MoneyNumber()) + ", keys " +
+            std::to_string(core->CardNumber()) + ")");
 }
 
 void ZK_AD_Logic::OpenPage(const std::string& url, const char* what) {
