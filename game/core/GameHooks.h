@@ -111,11 +111,6 @@ struct GameHooks {
   std::function<void()> exitPotion;
   /// ZK_SkillSystem.SpeedUp: factor on the agent's finger-driven velocity.
   std::function<float()> speedUp;
-  // ---- props ----
-  /// MC_Knife.Init / ResetKnife / DoUpdata on the agent's knife object.
-  std::function<void(GameObject* knife)> knifeInit;
-  std::function<void(GameObject* knife)> knifeReset;
-  std::function<void(GameObject* knife)> knifeUpdate;
 
   /// The process-wide slots; reset (emptied) by SingletonRegistry::ResetAll.
   static GameHooks& Get();
