@@ -32,12 +32,12 @@ in vec3 v_Light;
 uniform vec4 _Color;
 uniform vec4 _EmissionColor;
 uniform sampler2D _MainTex;
-uniform float _UseMainTex;
 out vec4 o_Color;
 void main() {
   vec4 albedo = _Color;
-  // Flat colours are the common case; sampling costs a software renderer dearly.
-  if (_UseMainTex > 0.5) albedo *= texture(_MainTex, v_TexCoord);
+  // Flat colours (the 1 x 1 white default) are the common case, and
+  // sampling costs a software renderer dearly.
+  if (any(greaterThan(textureSize(_MainTex, 0), ivec2(1)))) albedo *= texture(_MainTex, v_TexCoord);
   vec3 light = v_Light;
   if (u_LocalCount > 0) light += LocalLight(normalize(v_Normal), v_WorldPosition);
   o_Color = vec4(albedo.rgb * light + _EmissionColor.rgb, albedo.a);
