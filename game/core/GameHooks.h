@@ -47,8 +47,18 @@ struct GameHooks {
   /// UI_Diplomats.RefreshShowMoneyText(isDelay): show the archive's coin count again;
   /// isDelay lets the shown number catch up with a flying-coin effect.
   std::function<void(bool isDelay)> refreshShowMoneyText;
+  std::function<void()> refreshSignIn;                  // UI_Diplomats.RefreshSignIn
+  std::function<void()> refreshTask;                    // UI_Diplomats.RefreshTask
   std::function<void(const std::string& formName)> showUI;  // UI_Diplomats.ShowUI ("Guide" from the cage)
   std::function<void()> keyNumberChanged;                // UI_Diplomats.CB_KeyNumberChanged (chest key taken)
+  std::function<void(int)> guideUnlockItem;             // UI_Diplomats.GuideUnlockItem(ESkillType)
+  std::function<std::string(int)> showText;             // LanguageMgr.ShowText(text id)
+  /// UI_Diplomats relays after a rewarded ad paid out; each reaches its screen only while shown.
+  std::function<void()> cbCloseSettlementSucceed;
+  std::function<void()> cbAddCoin;
+  std::function<void(int skinUid)> cbUnlockBossSkin;
+  std::function<void(int levelType)> cbUnlockTheme;
+  std::function<void(int trailingUid)> cbUnlockTrailing;
 
   // ---- progression (skins, trails, rewards, sign-in, tasks, guide) ----
   std::function<void()> initNewbieGuide;
@@ -66,6 +76,10 @@ struct GameHooks {
   std::function<void()> checkAllTask;                   // tasks
   std::function<bool(int)> skinExists;                  // skins: a skin with this Uid
   std::function<std::string(int)> skinSite;             // skins: model template of the skin with this Uid
+  /// ZK_SkinSystem.CB_AD_UnlockBossSkin(uid): the special skin's unlock ad was watched.
+  std::function<void(int skinUid)> adUnlockBossSkin;
+  /// ZK_TrailingSystem.UnlockTrailing(uid).
+  std::function<void(int trailingUid)> unlockTrailing;
   // ---- items and skills ----
   std::function<void()> initItems;
   std::function<void()> clearItemEffect;                // ZK_ItemSystem ClearEffect
@@ -76,6 +90,8 @@ struct GameHooks {
   std::function<float()> goldBonus;                     // 1 when no skill raises it
   std::function<std::vector<int>()> skillUnlockLevels;  // level numbers that unlock a skill
   std::function<bool(int)> skillKnownAndLocked;         // the skill (ESkillType) exists, not yet unlocked
+  std::function<void(int)> unlockSkill;                 // ZK_SkillSystem.UnlockSkill(ESkillType), the guide's confirmation
+  std::function<bool(int)> isActiveSkill;               // the skill (ESkillType) is used by a button
   // ---- services (ads, native bridge, analytics, notifications) ----
   std::function<void()> initAdLogic;
   std::function<void()> addGameNumberAD;                // run counted, level-start analytics
@@ -105,11 +121,6 @@ struct GameHooks {
   std::function<void()> exitPotion;
   /// ZK_SkillSystem.SpeedUp: factor on the agent's finger-driven velocity.
   std::function<float()> speedUp;
-  // ---- props ----
-  /// MC_Knife.Init / ResetKnife / DoUpdata on the agent's knife object.
-  std::function<void(GameObject* knife)> knifeInit;
-  std::function<void(GameObject* knife)> knifeReset;
-  std::function<void(GameObject* knife)> knifeUpdate;
 
   /// The process-wide slots; reset (emptied) by SingletonRegistry::ResetAll.
   static GameHooks& Get();
