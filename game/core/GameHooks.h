@@ -47,8 +47,12 @@ struct GameHooks {
   /// UI_Diplomats.RefreshShowMoneyText(isDelay): show the archive's coin count again;
   /// isDelay lets the shown number catch up with a flying-coin effect.
   std::function<void(bool isDelay)> refreshShowMoneyText;
+  std::function<void()> refreshSignIn;                  // UI_Diplomats.RefreshSignIn
+  std::function<void()> refreshTask;                    // UI_Diplomats.RefreshTask
   std::function<void(const std::string& formName)> showUI;  // UI_Diplomats.ShowUI ("Guide" from the cage)
   std::function<void()> keyNumberChanged;                // UI_Diplomats.CB_KeyNumberChanged (chest key taken)
+  std::function<void(int)> guideUnlockItem;             // UI_Diplomats.GuideUnlockItem(ESkillType)
+  std::function<std::string(int)> showText;             // LanguageMgr.ShowText(text id)
 
   // ---- progression (skins, trails, rewards, sign-in, tasks, guide) ----
   std::function<void()> initNewbieGuide;
@@ -76,6 +80,8 @@ struct GameHooks {
   std::function<float()> goldBonus;                     // 1 when no skill raises it
   std::function<std::vector<int>()> skillUnlockLevels;  // level numbers that unlock a skill
   std::function<bool(int)> skillKnownAndLocked;         // the skill (ESkillType) exists, not yet unlocked
+  std::function<void(int)> unlockSkill;                 // ZK_SkillSystem.UnlockSkill(ESkillType), the guide's confirmation
+  std::function<bool(int)> isActiveSkill;               // the skill (ESkillType) is used by a button
   // ---- services (ads, native bridge, analytics, notifications) ----
   std::function<void()> initAdLogic;
   std::function<void()> addGameNumberAD;                // run counted, level-start analytics
@@ -105,11 +111,6 @@ struct GameHooks {
   std::function<void()> exitPotion;
   /// ZK_SkillSystem.SpeedUp: factor on the agent's finger-driven velocity.
   std::function<float()> speedUp;
-  // ---- props ----
-  /// MC_Knife.Init / ResetKnife / DoUpdata on the agent's knife object.
-  std::function<void(GameObject* knife)> knifeInit;
-  std::function<void(GameObject* knife)> knifeReset;
-  std::function<void(GameObject* knife)> knifeUpdate;
 
   /// The process-wide slots; reset (emptied) by SingletonRegistry::ResetAll.
   static GameHooks& Get();

@@ -18,6 +18,7 @@
 #include "game/player/ZK_Character.h"
 #include "game/player/ZK_Character2.h"
 #include "game/player/ZK_Import.h"
+#include "game/progression/ProgressionHooks.h"
 
 
 namespace tiptoe {
@@ -96,6 +97,7 @@ void ZK_Game::Awake() {
     return game ? game->GameState() : EGameState::None;
   };
   ProvideAgentHooks();
+  ProvideProgressionHooks();
   Application::SetTargetFrameRate(40);
   DataModule::DataModuleManager::instance()->LoadAllDataModule();
   ZK_Time::instance()->Init();

@@ -1,7 +1,9 @@
 #include "game/guards/ZK_GuardBase.h"
 
 #include "engine/core/GameObject.h"
+#include "game/core/GameHooks.h"
 #include "game/core/ZK_Tools.h"
+#include "game/player/ZK_Character.h"
 #include "game/effects/ZK_Effect.h"
 #include "game/effects/Zk_EffectManager.h"
 #include "game/guards/IRegisterEventTarget.h"
@@ -74,12 +76,18 @@ void ZK_GuardBase::TurnToward(const Vec3& direction) {
   body->SetLocalEulerAngles(euler);
 }
 
-GameObject* ZK_GuardBase::PlayBodyEffect(const PrefabRef& effect) {
+ZK_Effect* ZK_GuardBase::PlayBodyEffect(const PrefabRef& effect) {
   auto* effects = Zk_EffectManager::existing();
   if (!effects) return nullptr;
   Transform* body = Body();
-  ZK_Effect* played = effects->PlayEffect(effect, body, body->position());
-  return played ? played->gameObject() : nullptr;
+  return effects->PlayEffect(effect, body, body->position());
 }
+
+bool IsAgentCamouflaged() {
+  auto* agent = ZK_Character::existing();
+  return agent && agent->IsCamouflage();
+}
+
+bool IsAgentUnseen() { return CallHookOr(GameHooks::Get().isPotioning, false) || IsAgentCamouflaged(); }
 
 }  // namespace tiptoe

@@ -29,10 +29,6 @@ bool IsPotioning() { return CallHookOr(H().isPotioning, false); }
 void ExitPotion() { CallHook(H().exitPotion); }
 float SpeedUp() { return CallHookOr(H().speedUp, 1.f); }
 
-void KnifeInit(GameObject* knife) { CallHook(H().knifeInit, knife); }
-void KnifeReset(GameObject* knife) { CallHook(H().knifeReset, knife); }
-void KnifeUpdate(GameObject* knife) { CallHook(H().knifeUpdate, knife); }
-
 void TrailingInit(GameObject* trail) { CallHook(H().trailingInit, trail); }
 void Vibrate(int time, int power) { CallHook(H().vibrate, time, power); }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the two agent controllers ask of the rest of the game: the loop's state,
-// the level being played, the item and skill systems, the knife,
+// the level being played, the item and skill systems,
 // the trail and the vibration service. One place, so the controllers read the
 // same whichever of those systems exists yet; a missing one answers with the
 // value that leaves the agent's own behaviour intact (no potion, speed-up 1).
@@ -37,10 +37,6 @@ float ReducerScale();
 bool IsPotioning();
 void ExitPotion();
 float SpeedUp();
-
-void KnifeInit(GameObject* knife);
-void KnifeReset(GameObject* knife);
-void KnifeUpdate(GameObject* knife);
 
 void TrailingInit(GameObject* trail);
 void Vibrate(int time, int power);

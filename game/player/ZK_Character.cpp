@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "game/guards/ZK_GuardBase.h"
 #include "game/player/AgentLinks.h"
+#include "game/props/MC_Knife.h"
 #include "game/player/ZK_Character2.h"
 
 namespace tiptoe {

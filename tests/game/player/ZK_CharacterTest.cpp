@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "game/props/MC_Knife.h"
 #include "game/effects/ZK_Effect.h"
 #include "game/effects/Zk_EffectManager.h"
 #include "tests/game/player/AgentFixture.h"
@@ -223,25 +224,25 @@ TEST_F(ZK_CharacterTest, DraggingTiltsNothingOutsideSpaceLevelsOrOnTheMainScreen
 TEST_F(ZK_CharacterTest, KnifeShowsForGrantedSkinsWhileTheGunIsAway) {
   const std::string model = "Prefab/Character/Agent/DefaultModel";
   ASSERT_TRUE(agent->RefreshSkin(model, 5));
-  EXPECT_TRUE(agent->_knife->activeSelf());
+  EXPECT_TRUE(agent->_knife->gameObject()->activeSelf());
   agent->ShowGun();
-  EXPECT_FALSE(agent->_knife->activeSelf());
+  EXPECT_FALSE(agent->_knife->gameObject()->activeSelf());
   EXPECT_TRUE(agent->_gunObj->activeSelf());
   agent->HideGun();
-  EXPECT_TRUE(agent->_knife->activeSelf());
+  EXPECT_TRUE(agent->_knife->gameObject()->activeSelf());
   ASSERT_TRUE(agent->RefreshSkin(model, 0));
-  EXPECT_FALSE(agent->_knife->activeSelf());
+  EXPECT_FALSE(agent->_knife->gameObject()->activeSelf());
   EXPECT_FALSE(agent->RefreshSkin("Prefab/Character/NoSuchSkin", 5)) << "a missing skin changes nothing";
-  EXPECT_FALSE(agent->_knife->activeSelf());
+  EXPECT_FALSE(agent->_knife->gameObject()->activeSelf());
 
   // The second agent takes the model at once but the knife only on its next Idle.
   agent->RefreshSkin(model, 5);
-  EXPECT_FALSE(agent2->_knife->activeSelf());
+  EXPECT_FALSE(agent2->_knife->gameObject()->activeSelf());
   agent2->ShowGun();
   agent2->HideGun();
-  EXPECT_FALSE(agent2->_knife->activeSelf()) << "its gun does not touch the knife";
+  EXPECT_FALSE(agent2->_knife->gameObject()->activeSelf()) << "its gun does not touch the knife";
   agent2->SetCharacterState(ECharacterState::Spawn);
-  EXPECT_TRUE(agent2->_knife->activeSelf());
+  EXPECT_TRUE(agent2->_knife->gameObject()->activeSelf());
 }
 
 TEST_F(ZK_CharacterTest, LooksReachTheSecondAgentOnlyWhileItIsActive) {

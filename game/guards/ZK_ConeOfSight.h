@@ -1,0 +1,42 @@
+#pragma once
+// A guard's drawn field of view: a flat fan cut short where walls, obstacles
+// or a visible agent block the view. It holds the numbers the patrol guard's
+// sight check uses, but decides nothing itself. Every rendered frame while
+// active it sweeps 256 rays and hands the depths to its own material.
+// Direction i is (cos t, 0, sin t) with t = -(i * angle / 256 + yaw - angle / 2)
+// degrees: the middle of the sweep runs along the cone object's right (local
+// +x, where the fan mesh points), so content turns the cone -90 degrees about
+// up under the guard's body to make it look where the guard looks.
+#include <array>
+#include <memory>
+
+#include "engine/resources/ComponentRegistry.h"
+
+namespace tiptoe {
+
+class Material;
+class ZK_GuardBase;
+
+class ZK_ConeOfSight : public Component {
+  TIPTOE_COMPONENT(ZK_ConeOfSight)
+
+ public:
+  static constexpr int BUFFER_SIZE = 256;
+
+  float _sightAngle = 60;
+  float _maxDistance = 6;
+  /// Visible depth per direction as a fraction of the range; -1 for the full range.
+  std::array<float, BUFFER_SIZE> m_aDepthBuffer{};
+  std::shared_ptr<Material> m_ConeOfSightMat;
+  Ref<ZK_GuardBase> _guard;
+
+  void Init(ZK_GuardBase* guard);
+  void LateUpdate() override;
+  void UpdateViewDepthBuffer();
+
+ private:
+  void MaterialCloner();
+  bool _initialized = false;
+};
+
+}  // namespace tiptoe
