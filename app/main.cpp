@@ -17,6 +17,7 @@
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/Platform.h"
 #include "engine/resources/Resources.h"
+#include "game/core/FingerScript.h"
 #include "game/core/GameBoot.h"
 
 using namespace tiptoe;
@@ -31,6 +32,10 @@ void DeclareFlags(CommandLine& cl) {
   cl.Add("data-dir", CommandLine::Kind::Text, "DIR", "folder for the player archive (default: the user's data folder)");
   cl.Add("resources", CommandLine::Kind::Text, "DIR", "content folder (default: the built-in resources/)");
   cl.Add("input-script", CommandLine::Kind::Text, "FILE", "play scripted touches and mouse events (JSON)");
+  cl.Add("level", CommandLine::Kind::Int, "N", "start on main-line level N (1-based; sets the archive's progress to N-1)");
+  cl.Add("plot", CommandLine::Kind::Text, "TYPE[/I]", "start plot level I (1-based) of the package TYPE (Space, Mirror, Small, ... or 1..8) at once");
+  cl.Add("finger", CommandLine::Kind::Text, "FILE", "play a scripted finger: timed touch positions (JSON), from the first level frame");
+  cl.Add("no-state-lines", CommandLine::Kind::Switch, "", "headless: do not print the game state changes (\"state Playing\") on stdout");
 }
 
 int Fail(const std::string& line) {
@@ -77,10 +82,27 @@ int main(int argc, char** argv) {
     if (!script) return Fail("--input-script: " + error);
   }
 
+  GameBootOptions boot;
+  if (cl.Has("level")) {
+    boot.level = cl.GetInt("level", 0);
+    if (boot.level < 1) return Fail("--level must be 1 or more");
+  }
+  if (cl.Has("plot") && !GameBoot::ParsePlot(cl.GetText("plot"), boot.plotType, boot.plotIndex, error))
+    return Fail("--plot: " + error);
+  if (headless && !cl.Has("no-state-lines")) boot.stateLines = stdout;
+  std::optional<FingerScript> finger;
+  if (cl.Has("finger")) {
+    auto text = ReadFile(cl.GetText("finger"));
+    if (!text) return Fail("--finger: cannot read " + cl.GetText("finger"));
+    finger = FingerScript::Parse(*text, error);
+    if (!finger) return Fail("--finger: " + error);
+  }
+
   World world;
   if (script) world.AddSystem<InputScript>(std::move(*script));
+  if (finger) world.AddSystem<FingerScript>(std::move(*finger));
   world.AddSystem<InputSystem>();
-  GameBoot::Start(world);
+  GameBoot::Start(world, boot);
 
   if (headless) {
     for (int i = 0; i < frames; ++i) world.Tick(dt);

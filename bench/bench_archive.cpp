@@ -2,10 +2,16 @@
 // of any frame that changed it, so encoding must stay far below a frame.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "game/data/ArchiveCodec.h"
 #include "game/data/ArchiveTestData.h"
+#include "game/data/ZK_FileReadWirte.h"
 
 namespace {
 
@@ -31,6 +37,52 @@ void BM_DecodeFullArchive(benchmark::State& state) {
   state.counters["archive_bytes"] = static_cast<double>(encoded.size());
 }
 BENCHMARK(BM_DecodeFullArchive);
+
+/// An archive file in a private temporary folder, removed afterwards.
+class ArchiveFile {
+ public:
+  ArchiveFile() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tiptoe-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data())) _dir = pattern;
+    file.Init((_dir / "CharacterData").string());
+  }
+  ~ArchiveFile() {
+    std::error_code ec;
+    if (!_dir.empty()) std::filesystem::remove_all(_dir, ec);
+  }
+  tiptoe::ZK_FileReadWirte file;
+
+ private:
+  std::filesystem::path _dir;
+};
+
+// The start-up read: open, read whole, decode.
+void BM_ReadArchiveFile(benchmark::State& state) {
+  tiptoe::Log::SetEcho(false);
+  ArchiveFile archive;
+  if (!archive.file.Wirte(tiptoe::test::FullArchive())) {
+    state.SkipWithError("the archive could not be written");
+    return;
+  }
+  for (auto _ : state) {
+    auto read = archive.file.Read();
+    if (!read) state.SkipWithError("the archive did not read back");
+    benchmark::DoNotOptimize(&read);
+  }
+}
+BENCHMARK(BM_ReadArchiveFile);
+
+// A save as the frame loop does it: encode, write a temporary, flush it to the
+// device, rename it over the archive. The flush dominates and depends on the disk.
+void BM_SaveArchiveFile(benchmark::State& state) {
+  tiptoe::Log::SetEcho(false);
+  ArchiveFile archive;
+  const tiptoe::ArchivedData_Character data = tiptoe::test::FullArchive();
+  for (auto _ : state) {
+    if (!archive.file.Wirte(data)) state.SkipWithError("the archive could not be written");
+  }
+}
+BENCHMARK(BM_SaveArchiveFile)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -18,7 +18,7 @@ void BM_LoadAllTables(benchmark::State& state) {
   for (auto _ : state) {
     DataModule::DataModuleManager::Reset();
     std::string error;
-    bool ok = DataModule::DataModuleManager::instance().LoadAllDataModule(&error);
+    bool ok = DataModule::DataModuleManager::instance()->LoadAllDataModule(&error);
     if (!ok) state.SkipWithError(error.c_str());
     benchmark::DoNotOptimize(ok);
   }

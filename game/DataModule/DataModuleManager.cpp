@@ -124,28 +124,19 @@ DataModuleManager::SlotLookup DataModuleManager::ResolveSlot(std::string_view sl
   return SlotLookup::Missing;
 }
 
-DataModuleManager& DataModuleManager::Storage() {
-  static DataModuleManager manager;
-  return manager;
-}
+DataModuleManager::DataModuleManager() { LoadAllDataModule(); }
 
-DataModuleManager& DataModuleManager::instance() {
-  DataModuleManager& manager = Storage();
-  if (!manager._created) {
-    manager._created = true;
-    manager.LoadAllDataModule();
-  }
-  return manager;
+// The slots point into the record classes' caches, which outlive the manager
+// unless emptied with it.
+DataModuleManager::~DataModuleManager() { ClearAllCaches(); }
+
+void DataModuleManager::ClearAllCaches() {
+  for (const RecordClass& cls : RecordClasses()) cls.clear();
 }
 
 void DataModuleManager::Reset() {
-  for (const RecordClass& cls : RecordClasses()) cls.clear();
-  DataModuleManager& manager = Storage();
-  manager.ClearSlots();
-  manager._created = false;
-  manager._isLoad = false;
-  manager._loadOk = false;
-  manager._loadError.clear();
+  DestroyInstance();
+  ClearAllCaches();
 }
 
 void DataModuleManager::ClearSlots() {

@@ -10,6 +10,7 @@
 #include <typeindex>
 
 #include "game/DataModule/DataTable.h"
+#include "game/core/Singleton.h"
 #include "game/DataModule/TableChapterData.h"
 #include "game/DataModule/TableGlobalVariableData.h"
 #include "game/DataModule/TableLevelData.h"
@@ -30,11 +31,13 @@
 
 namespace DataModule {
 
-class DataModuleManager {
+/// A plain process-wide singleton: instance() creates it on first access and
+/// that creation loads every table; a failed load has been logged then and is
+/// reported again by LoadAllDataModule. SingletonRegistry::ResetAll deletes it
+/// and empties every table cache.
+class DataModuleManager : public tiptoe::Singleton<DataModuleManager> {
  public:
-  /// The manager. The first call creates it and loads every table; a failed
-  /// load has been logged then and is reported again by LoadAllDataModule.
-  static DataModuleManager& instance();
+  ~DataModuleManager() override;
   /// Back to the state before the first instance() call, with every table
   /// cache emptied (tests only; the game never reloads).
   static void Reset();
@@ -84,14 +87,14 @@ class DataModuleManager {
   static std::span<const std::string_view> SlotNames();
 
  private:
-  DataModuleManager() = default;
-  static DataModuleManager& Storage();
+  friend class tiptoe::Singleton<DataModuleManager>;
+  DataModuleManager();
+  static void ClearAllCaches();
   struct Slot;
   static std::span<const Slot> Slots();
   static std::span<const RecordClass> RecordClasses();
   void ClearSlots();
 
-  bool _created = false;
   bool _isLoad = false;
   bool _loadOk = false;
   std::string _loadError;

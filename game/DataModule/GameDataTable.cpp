@@ -5,7 +5,7 @@
 using DataModule::DataModuleManager;
 
 namespace {
-const DataModuleManager& Tables() { return DataModuleManager::instance(); }
+const DataModuleManager& Tables() { return *DataModuleManager::instance(); }
 }  // namespace
 
 const DataModule::TableTextData* GameDataTable::GetTableTextData(int id) {

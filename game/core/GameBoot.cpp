@@ -1,13 +1,86 @@
 #include "game/core/GameBoot.h"
 
+#include <array>
+#include <charconv>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/core/GameHooks.h"
+#include "game/core/SingletonRegistry.h"
+#include "game/core/ZK_Game.h"
 #include "game/core/ZK_GameEvent.h"
+#include "game/level/ZK_SceneLoading.h"
 
 namespace tiptoe {
+namespace {
 
-void GameBoot::Start(World&) {
+GameBootOptions gOptions;
+
+constexpr std::array<const char*, 9> kLevelTypeNames = {"Normal", "Space", "Football", "Mirror", "Hard",
+                                                        "Glass",  "Dark",  "Kill",     "Small"};
+
+bool ParseInt(std::string_view s, int& out) {
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && end == s.data() + s.size();
+}
+
+}  // namespace
+
+const GameBootOptions& GameBoot::Options() { return gOptions; }
+
+namespace {
+const bool kOptionsReset = [] {
+  SingletonRegistry::AddPermanent([] {
+    gOptions = GameBootOptions{};
+    ZK_Game::SetStateListener(nullptr);
+  });
+  return true;
+}();
+}  // namespace
+
+void GameBoot::Start(World& world, const GameBootOptions& options) {
+  gOptions = options;
+  if (options.stateLines) {
+    std::FILE* out = options.stateLines;
+    ZK_Game::SetStateListener([out](EGameState state) {
+      std::fprintf(out, "state %s\n", GameStateName(state));
+      std::fflush(out);
+    });
+  }
+  // The game's bodies, triggers and ray casts need the simulation.
+  if (!world.GetSystem<PhysicsWorld>()) world.AddSystem<PhysicsWorld>();
   // The event bus exists before anything can send on it.
   ZK_GameEvent::instance();
+  ZK_Game::instance();
+  if (!CallHookOr(GameHooks::Get().showsLoadingScreen, false)) {
+    // No loading screen to carry the loader: the program carries it itself.
+    GameObject* go = GameObject::Create("Loading");
+    world.DontDestroyOnLoad(go);
+    auto* loader = go->AddComponent<ZK_SceneLoading>();
+    loader->sceneName = kMainScene;
+    loader->_standalone = true;
+  }
+}
+
+bool GameBoot::ParsePlot(const std::string& text, ELevelType& type, int& index, std::string& error) {
+  const size_t slash = text.find('/');
+  const std::string name = text.substr(0, slash);
+  int value = -1;
+  for (size_t i = 0; i < kLevelTypeNames.size(); ++i)
+    if (name == kLevelTypeNames[i]) value = static_cast<int>(i);
+  if (value < 0 && !ParseInt(name, value)) value = -1;
+  if (value <= 0 || value >= static_cast<int>(kLevelTypeNames.size())) {
+    error = "no plot level type \"" + name + "\" (Space, Football, Mirror, Hard, Glass, Dark, Kill, Small or 1..8)";
+    return false;
+  }
+  index = 0;
+  if (slash != std::string::npos && (!ParseInt(std::string_view(text).substr(slash + 1), index) || index < 1)) {
+    error = "the plot level after the slash is a number from 1";
+    return false;
+  }
+  type = static_cast<ELevelType>(value);
+  return true;
 }
 
 }  // namespace tiptoe

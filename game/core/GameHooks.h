@@ -9,15 +9,116 @@
 //   std::function<void()> refreshShowMoneyText;   // UI coordinator
 // and call it with CallHook(GameHooks::Get().refreshShowMoneyText).
 #include <functional>
+#include <string>
 #include <utility>
+#include <vector>
+
+#include "engine/math/MathUtil.h"
+#include "game/core/EGameState.h"
 
 namespace tiptoe {
 
+class Component;
+class GameObject;
+class ZK_Sound;
+enum class EAudioType;
+class Transform;
+class ZK_GuardBase;
+
 struct GameHooks {
+  // ---- game loop ----
+  /// ZK_Game's current state (the player's archive counts play time only while Playing).
+  std::function<EGameState()> gameState;
+  // ---- game loop and level catalogue, for the agents (until ZK_Game and ZK_SceneManager land) ----
+  std::function<void(EGameState state)> setGameState;
+  std::function<void()> characterDead;
+  std::function<void()> gamePass;
+  std::function<int()> curLevelType;  ///< ZK_SceneManager.CurLevelType as its ELevelType number
+  std::function<Transform*()> rotateRoot;
+  std::function<bool()> isCurChapLastestLevel;
+  std::function<void()> hitBoss;  ///< ZK_FloorData.HitBoss of the current floor
+  /// The catalogue's effect templates by field name ("_successEffect", "_electricShockEffect").
+  std::function<std::string(const char* field)> sceneEffect;
+
   // ---- UI coordinator and screens ----
+  std::function<void()> initUICoordinator;              // UI_Diplomats init (registers for GameState)
+  std::function<bool()> showsLoadingScreen;             // true: the coordinator opens "Test" with its loader
+  std::function<void(bool)> setExitGameInPlot;          // UI_Diplomats._exitGameInPlot
+  std::function<void()> showChestRoom;                  // close normal forms, show "ChestRoom"
+  std::function<void()> refreshUIColor;                 // UIManager RefreshUIColor
+  std::function<void()> mainFormSetPlotRed;             // "Main" open and shown: SetPlotRed
+  /// UI_Diplomats.RefreshShowMoneyText(isDelay): show the archive's coin count again;
+  /// isDelay lets the shown number catch up with a flying-coin effect.
+  std::function<void(bool isDelay)> refreshShowMoneyText;
+
   // ---- progression (skins, trails, rewards, sign-in, tasks, guide) ----
+  std::function<void()> initNewbieGuide;
+  std::function<void()> initSkins;
+  std::function<void()> initRewards;
+  std::function<void()> initTrails;
+  std::function<void()> initSignIn;
+  std::function<void()> initTasks;
+  std::function<void()> stopTryOutTrailing;             // trails
+  std::function<bool()> tryTrailingIsAllUnlocked;       // trails
+  std::function<void(int, int)> rewardSettlement;       // rewards: pay (ERewardType, value)
+  std::function<int()> chestRoomCount;                  // rewards: chest-room entries of the chest list
+  std::function<void()> checkAllTask;                   // tasks
+  std::function<bool(int)> skinExists;                  // skins: a skin with this Uid
+  std::function<std::string(int)> skinSite;             // skins: model template of the skin with this Uid
+  // ---- items and skills ----
+  std::function<void()> initItems;
+  std::function<void()> clearItemEffect;                // ZK_ItemSystem ClearEffect
+  std::function<void(float)> itemsDoUpdate;
+  std::function<void()> initSkills;
+  std::function<void(float)> skillsDoUpdate;            // cool-downs
+  std::function<void()> checkUnlockSkill;
+  std::function<float()> goldBonus;                     // 1 when no skill raises it
+  std::function<std::vector<int>()> skillUnlockLevels;  // level numbers that unlock a skill
+  std::function<bool(int)> skillKnownAndLocked;         // the skill (ESkillType) exists, not yet unlocked
   // ---- services (ads, native bridge, analytics, notifications) ----
+  std::function<void()> initAdLogic;
+  std::function<void()> addGameNumberAD;                // run counted, level-start analytics
+  std::function<void(int)> sdkSetLevel;                 // native bridge SetLevel
+  std::function<void(const std::string&)> analyticsLevelDeath;
+  std::function<void()> initNotifications;
   // ---- audio ----
+  std::function<void()> initAudio;                      // ZK_AudioPlayback Init
+  std::function<ZK_Sound*(EAudioType)> soundOf;         // ZK_GameData GetAudioClip
+  std::function<ZK_Sound*(ZK_Sound*)> play2D;           // ZK_AudioPlayback Play2D
+  std::function<ZK_Sound*(ZK_Sound*, EAudioType)> play2DBGM;
+  /// MC_Trailing.Init on a trail the agent just put on (the trail's root object).
+  std::function<void(GameObject* trail)> trailingInit;
+  // ---- services (ads, native bridge, analytics, notifications) ----
+  /// ZK_AD_Logic.Vibrate: vibrates only when the player enabled vibration.
+  std::function<void(int time, int power)> vibrate;
+  /// ZK_Analytics_Logic.SendLogEvent(EAnalyticsType(eventType), value) with an int value
+  /// (the archive sends NewUser = 10 with 0 on a first start).
+  std::function<void(int eventType, int value)> sendLogEventInt;
+
+  // ---- audio ----
+  /// ZK_AudioPlayback.AudioOnOff(set): sound effects on or off.
+  std::function<void(bool set)> audioOnOff;
+  /// ZK_AudioPlayback.BGMOnOff(set, tempPlay): music on or off; the archive passes tempPlay true.
+  std::function<void(bool set, bool tempPlay)> bgmOnOff;
+
+  // ---- items and skills ----
+  /// ZK_ItemSystem._reducerScale: the agents' uniform scale while shrunk.
+  std::function<float()> reducerScale;
+  /// ZK_ItemSystem.IsPotioning / ExitPotion: the invisibility potion.
+  std::function<bool()> isPotioning;
+  std::function<void()> exitPotion;
+  /// ZK_SkillSystem.SpeedUp: factor on the agent's finger-driven velocity.
+  std::function<float()> speedUp;
+  // ---- guards ----
+  /// ZK_GuardBase.ShootDead(agent position): the guard is shot.
+  std::function<void(ZK_GuardBase* guard, Vec3 from)> guardShootDead;
+  /// The guard's body transform (shots aim at it).
+  std::function<Transform*(ZK_GuardBase* guard)> guardBody;
+  // ---- props ----
+  /// MC_Knife.Init / ResetKnife / DoUpdata on the agent's knife object.
+  std::function<void(GameObject* knife)> knifeInit;
+  std::function<void(GameObject* knife)> knifeReset;
+  std::function<void(GameObject* knife)> knifeUpdate;
 
   /// The process-wide slots; reset (emptied) by SingletonRegistry::ResetAll.
   static GameHooks& Get();

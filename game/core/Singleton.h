@@ -24,6 +24,9 @@ class Singleton {
  protected:
   Singleton() = default;
   virtual ~Singleton() = default;
+  /// Deletes the instance now; the next instance() makes a new one. For a
+  /// class's own targeted reset (ResetAll covers every singleton anyway).
+  static void DestroyInstance() { _inst.reset(); }
 
  private:
   static inline std::unique_ptr<T> _inst;

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "game/SUIFW/ELanguage.h"
+#include "game/data/ZK_CoreData.h"
+
 namespace tiptoe {
 
 float ZK_Tools::AngleSigned(const Vec3& from, const Vec3& to, const Vec3& axis) {
@@ -12,5 +15,27 @@ float ZK_Tools::DampenFactor(float dampening, float elapsed) {
   if (dampening < 0) return 1;
   return 1 - std::exp(-dampening * elapsed);
 }
+
+namespace {
+
+ELanguage LanguageOf(SystemLanguage device) {
+  switch (device) {
+    case SystemLanguage::Chinese:
+    case SystemLanguage::ChineseSimplified: return ELanguage::CN;
+    case SystemLanguage::ChineseTraditional: return ELanguage::HK;
+    case SystemLanguage::Japanese: return ELanguage::JA;
+    case SystemLanguage::Korean: return ELanguage::KO;
+    case SystemLanguage::French: return ELanguage::FR;
+    case SystemLanguage::German: return ELanguage::DE;
+    case SystemLanguage::Italian: return ELanguage::IT;
+    case SystemLanguage::Portuguese: return ELanguage::PT;
+    case SystemLanguage::Spanish: return ELanguage::ES;
+    default: return ELanguage::EN;
+  }
+}
+
+}  // namespace
+
+void ZK_Tools::SetLanguage() { ZK_CoreData::instance()->SetLanguage(LanguageOf(Platform::DeviceLanguage())); }
 
 }  // namespace tiptoe

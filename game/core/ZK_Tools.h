@@ -30,6 +30,11 @@ class ZK_Tools {
     return list;
   }
 
+  /// Sets the archive's Language from the device's system language: Chinese
+  /// and simplified Chinese CN, traditional Chinese HK, Japanese JA, Korean KO,
+  /// French FR, German DE, Italian IT, Portuguese PT, Spanish ES, any other EN.
+  static void SetLanguage();
+
   /// A uniformly drawn element; the list must not be empty.
   template <class T>
   static const T& RandomList(const std::vector<T>& list) {

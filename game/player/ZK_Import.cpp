@@ -231,6 +231,15 @@ bool ZK_Import::AnyMouseButtonSet() {
   return false;
 }
 
+bool ZK_Import::PrimaryPointerHeld() {
+  if (Input::GetMouseButton(0)) return true;
+  for (int i = 0; i < Input::touchCount(); ++i) {
+    TouchPhase phase = Input::GetTouch(i).phase;
+    if (phase != TouchPhase::Ended && phase != TouchPhase::Canceled) return true;
+  }
+  return false;
+}
+
 bool ZK_Import::GetTouchDown() const { return AnyFingersDown(); }
 bool ZK_Import::GetTouchSet() const { return AnyFingersSet(); }
 bool ZK_Import::GetTouchMove() const {

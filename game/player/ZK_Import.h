@@ -70,6 +70,9 @@ class ZK_Import : public Mono_Singleton_DontDestroyOnLoad<ZK_Import> {
   static bool AnyFingersSet();
   static bool AnyFingersDown();
   static bool AnyMouseButtonSet();
+  /// The primary pointer button is held: the left mouse button, or any touch
+  /// (touches drive the pointer on phones).
+  static bool PrimaryPointerHeld();
   bool GetTouchDown() const;
   bool GetTouchSet() const;
   bool GetTouchMove() const;

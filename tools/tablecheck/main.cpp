@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   tiptoe::Log::SetEcho(false);
   tiptoe::Resources::SetRoot(argv[1]);
 
-  auto& tables = DataModule::DataModuleManager::instance();
+  auto& tables = *DataModule::DataModuleManager::instance();
   std::string error;
   if (!tables.LoadAllDataModule(&error)) {
     std::cout << error << "\n";

@@ -14,6 +14,7 @@
 #include "game/DataModule/GameDataTable.h"
 #include "game/DataModule/TableCache.h"
 #include "game/DataModule/TableRoot.h"
+#include "game/core/SingletonRegistry.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ TEST(DataModuleManagerTest, NameRuleSkipsUnsplittableNamesAndLogsAMissingClass) 
 TEST(DataModuleManagerTest, LoadsEveryTableKeepingFileOrderBesideTheIndex) {
   TableRoot root("small");
   tiptoe::LogCapture capture;
-  DataModuleManager& tables = DataModuleManager::instance();
+  DataModuleManager& tables = *DataModuleManager::instance();
   std::string error;
   ASSERT_TRUE(tables.LoadAllDataModule(&error)) << error;
   EXPECT_TRUE(tables.IsLoaded());
@@ -100,7 +101,7 @@ TEST(DataModuleManagerTest, LoadsEveryTableKeepingFileOrderBesideTheIndex) {
 
 TEST(DataModuleManagerTest, ASecondLoadReadsNothingAgain) {
   TableRoot root("small");
-  DataModuleManager& tables = DataModuleManager::instance();
+  DataModuleManager& tables = *DataModuleManager::instance();
   ASSERT_TRUE(tables.IsLoaded());
   const auto* levels = &tables.TableLevelData_Dictionary();
   // Were the files read again, this root would fail: it has no tables at all.
@@ -115,7 +116,7 @@ TEST(DataModuleManagerTest, ASecondLoadReadsNothingAgain) {
 TEST(DataModuleManagerTest, AMissingTableStopsTheLoadWithOneLineNamingTheFile) {
   TableRoot root("broken");
   tiptoe::LogCapture capture;
-  DataModuleManager& tables = DataModuleManager::instance();
+  DataModuleManager& tables = *DataModuleManager::instance();
   const std::string expected = "~~~Table file Json/TableText.json is missing (" +
                                (TableRoot::Folder("broken") / "Json" / "TableText.json").string() + ")";
   EXPECT_EQ(capture.Texts(tiptoe::LogLevel::Error), std::vector<std::string>{expected});
@@ -146,10 +147,10 @@ TEST(DataModuleManagerTest, AFailedLoadLeavesEverySlotEmpty) {
   tiptoe::Resources::SetRoot(dir);
   tiptoe::LogCapture capture;
   std::string error;
-  EXPECT_FALSE(DataModuleManager::instance().LoadAllDataModule(&error));
+  EXPECT_FALSE(DataModuleManager::instance()->LoadAllDataModule(&error));
   EXPECT_EQ(error, "~~~Table TableSkin, row 4, field SkinIcon: expected string, got number 7");
   EXPECT_EQ(capture.Texts(tiptoe::LogLevel::Error), std::vector<std::string>{error});
-  const DataModuleManager& tables = DataModuleManager::instance();
+  const DataModuleManager& tables = *DataModuleManager::instance();
   EXPECT_TRUE(tables.TableTextData_Dictionary().Empty());
   EXPECT_TRUE(tables.TableLevelData_Dictionary().Empty());
   EXPECT_EQ(GameDataTable::GetTableGlobalVariableData(1), nullptr);
@@ -176,13 +177,22 @@ TEST(DataModuleManagerTest, EachTableReportsItsOwnFileFault) {
 
 TEST(DataModuleManagerTest, ResetForgetsTheTablesSoTheNextAccessLoadsAgain) {
   TableRoot root("small");
-  ASSERT_TRUE(DataModuleManager::instance().IsLoaded());
+  ASSERT_TRUE(DataModuleManager::instance()->IsLoaded());
   DataModuleManager::Reset();
   EXPECT_FALSE(DataModule::TableCache<DataModule::TableSkinData>::IsLoaded());
   tiptoe::LogCapture capture;
   tiptoe::Resources::SetRoot(TableRoot::Folder("broken"));
-  EXPECT_FALSE(DataModuleManager::instance().IsLoaded());
+  EXPECT_FALSE(DataModuleManager::instance()->IsLoaded());
   EXPECT_EQ(capture.Texts(tiptoe::LogLevel::Error).size(), 1u);
+}
+
+TEST(DataModuleManagerTest, ResettingEverySingletonForgetsTheTables) {
+  TableRoot root("small");
+  ASSERT_TRUE(DataModuleManager::instance()->IsLoaded());
+  tiptoe::SingletonRegistry::ResetAll();
+  EXPECT_EQ(DataModuleManager::existing(), nullptr);
+  EXPECT_FALSE(DataModule::TableCache<DataModule::TableSkinData>::IsLoaded());
+  EXPECT_EQ(GameDataTable::GetTableSkinCostData(2)->Cost, 0);  // loads again on access
 }
 
 }  // namespace

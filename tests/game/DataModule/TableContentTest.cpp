@@ -26,7 +26,7 @@ enum { DefaultUnlock, ChestUnlock, CoinUnlock1, CoinUnlock2, SpecialUnlock, Gran
 enum { Gold, Skin, Trailing };
 
 const DataModuleManager& LoadShipped() {
-  DataModuleManager& tables = DataModuleManager::instance();
+  DataModuleManager& tables = *DataModuleManager::instance();
   std::string error;
   EXPECT_TRUE(tables.LoadAllDataModule(&error)) << error;
   return tables;

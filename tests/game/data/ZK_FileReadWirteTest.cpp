@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -94,12 +95,24 @@ TEST_F(ArchiveFileTest, ReadsTheArchiveMonoWrote) {
 
 TEST_F(ArchiveFileTest, UnreadableFilesAreLoggedAndSetAsideWithoutLosingOlderOnes) {
   std::vector<uint8_t> mono = test::LoadNrbfFixture("mono_archive_full.bin");
+  std::vector<uint8_t> flipped = mono;
+  flipped[0] ^= 0xFF;  // the header's record type
+  // The root class record's member count, right after its name, made absurd.
+  std::vector<uint8_t> absurd = mono;
+  const std::string rootName = "ArchivedData_Character";
+  auto name = std::search(absurd.begin(), absurd.end(), rootName.begin(), rootName.end());
+  ASSERT_NE(name, absurd.end());
+  std::fill_n(name + static_cast<ptrdiff_t>(rootName.size()), 4, uint8_t{0xFF});
+  *(name + static_cast<ptrdiff_t>(rootName.size()) + 3) = 0x7F;
   const std::vector<uint8_t> damaged[] = {
       std::vector<uint8_t>(mono.begin(), mono.begin() + 2000),  // cut short
       {'n', 'o', 't', ' ', 'a', 'n', ' ', 'a', 'r', 'c', 'h', 'i', 'v', 'e'},
       test::LoadNrbfFixture("mono_player_graph.bin"),  // a valid stream, but not an archive
+      flipped,
+      absurd,
   };
-  const char* asideNames[] = {"CharacterData.unreadable", "CharacterData.unreadable.1", "CharacterData.unreadable.2"};
+  const char* asideNames[] = {"CharacterData.unreadable", "CharacterData.unreadable.1", "CharacterData.unreadable.2",
+                              "CharacterData.unreadable.3", "CharacterData.unreadable.4"};
   for (size_t i = 0; i < std::size(damaged); ++i) {
     Put(_path, damaged[i]);
     LogCapture log;
@@ -113,7 +126,7 @@ TEST_F(ArchiveFileTest, UnreadableFilesAreLoggedAndSetAsideWithoutLosingOlderOne
   // The first save after that writes a fresh archive; the damaged files stay.
   ASSERT_TRUE(_file.Wirte(ArchivedData_Character{}));
   EXPECT_TRUE(_file.Read() == ArchivedData_Character{});
-  EXPECT_EQ(Files().size(), 4u);
+  EXPECT_EQ(Files().size(), 6u);
   for (size_t i = 0; i < std::size(damaged); ++i) EXPECT_EQ(Get(_dir / asideNames[i]), damaged[i]);
 }
 

@@ -1,0 +1,326 @@
+#include "game/core/ZK_Game.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "game/DataModule/DataModuleManager.h"
+#include "game/core/GameBoot.h"
+#include "game/core/GameHooks.h"
+#include "game/core/ZK_GameEvent.h"
+#include "game/core/ZK_Time.h"
+#include "game/data/ZK_CoreData.h"
+#include "game/effects/Zk_EffectManager.h"
+#include "game/level/ZK_FloorData.h"
+#include "game/level/ZK_SceneManager.h"
+#include "game/player/ZK_Camera.h"
+#include "game/player/ZK_Character.h"
+#include "game/player/ZK_Character2.h"
+#include "game/player/ZK_Import.h"
+
+
+namespace tiptoe {
+namespace {
+
+void SetAgents(ECharacterState state) {
+  if (ZK_Character* agent = ZK_Character::existing()) agent->SetCharacterState(state);
+  if (ZK_Character2* agent = ZK_Character2::existing()) agent->SetCharacterState(state);
+}
+
+/// What the agents' controllers ask of the loop and the catalogue through their hook slots.
+void ProvideAgentHooks() {
+  GameHooks& hooks = GameHooks::Get();
+  hooks.setGameState = [](EGameState state) { ZK_Game::instance()->SetGameState(state); };
+  hooks.characterDead = [] { ZK_Game::instance()->CharacterDead(); };
+  hooks.gamePass = [] { ZK_Game::instance()->GamePass(); };
+  hooks.curLevelType = [] {
+    ZK_SceneManager* scene = ZK_SceneManager::existing();
+    return static_cast<int>(scene ? scene->CurLevelType() : ELevelType::Normal);
+  };
+  hooks.rotateRoot = []() -> Transform* {
+    ZK_SceneManager* scene = ZK_SceneManager::existing();
+    return scene ? scene->_rotateRoot.Get() : nullptr;
+  };
+  hooks.isCurChapLastestLevel = [] {
+    ZK_SceneManager* scene = ZK_SceneManager::existing();
+    return scene && scene->_curChapterInfo.IsCurChapLastestLevel();
+  };
+  hooks.hitBoss = [] {
+    ZK_SceneManager* scene = ZK_SceneManager::existing();
+    if (ZK_FloorData* floor = scene ? scene->_curLevelData.Get() : nullptr) floor->HitBoss();
+  };
+  hooks.sceneEffect = [](const char* field) {
+    ZK_SceneManager* scene = ZK_SceneManager::existing();
+    if (!scene) return std::string();
+    const std::string_view name(field);
+    if (name == "_successEffect") return scene->_successEffect.path();
+    if (name == "_electricShockEffect") return scene->_electricShockEffect.path();
+    if (name == "_symbolEffect") return scene->_symbolEffect.path();
+    if (name == "_doubtEffect") return scene->_doubtEffect.path();
+    if (name == "_shoutEffect") return scene->_shoutEffect.path();
+    if (name == "_hitEffect") return scene->_hitEffect.path();
+    if (name == "_moneyEffect") return scene->_moneyEffect.path();
+    return std::string();
+  };
+}
+
+std::function<void(EGameState)>& StateListener() {
+  static std::function<void(EGameState)> listener;
+  return listener;
+}
+
+}  // namespace
+
+const char* GameStateName(EGameState state) {
+  switch (state) {
+    case EGameState::None: return "None";
+    case EGameState::GameMain: return "GameMain";
+    case EGameState::SelectLevel: return "SelectLevel";
+    case EGameState::Playing: return "Playing";
+    case EGameState::GamePassing: return "GamePassing";
+    case EGameState::Revive: return "Revive";
+    case EGameState::Pause: return "Pause";
+    case EGameState::Settlement: return "Settlement";
+    case EGameState::SettlementSucceed: return "SettlementSucceed";
+    case EGameState::Loading: return "Loading";
+  }
+  return "?";
+}
+
+void ZK_Game::SetStateListener(std::function<void(EGameState)> listener) { StateListener() = std::move(listener); }
+
+void ZK_Game::Awake() {
+  GameHooks::Get().gameState = [] {
+    ZK_Game* game = ZK_Game::existing();
+    return game ? game->GameState() : EGameState::None;
+  };
+  ProvideAgentHooks();
+  Application::SetTargetFrameRate(40);
+  DataModule::DataModuleManager::instance()->LoadAllDataModule();
+  ZK_Time::instance()->Init();
+  ZK_CoreData::instance()->LoadArchivedData();
+  CallHook(GameHooks::Get().initAdLogic);
+  CallHook(GameHooks::Get().initUICoordinator);
+  SetGameState(EGameState::Loading);
+}
+
+void ZK_Game::Init() {
+  if (_initialized) return;
+  _initialized = true;
+  GameHooks& hooks = GameHooks::Get();
+  if (detail::FindActiveInScenes<ZK_Camera>()) ZK_Camera::instance()->Init();
+  ZK_SceneManager::instance()->Init();
+  if (GameBoot::Options().level > 0) {
+    ZK_SceneManager* scene = ZK_SceneManager::instance();
+    scene->_archiveInfo._curLevelIndex = GameBoot::Options().level - 1;
+    scene->CalculateCurChapterInfo();
+    scene->HandBackProgress();
+  }
+  if (ZK_Character* agent = ZK_Character::existing()) agent->Init();
+  if (ZK_Character2* agent = ZK_Character2::existing()) agent->Init();
+  CallHook(hooks.initItems);
+  CallHook(hooks.initNewbieGuide);
+  CallHook(hooks.initSkins);
+  CallHook(hooks.initRewards);
+  CallHook(hooks.initSkills);
+  CallHook(hooks.initTrails);
+  // After the skills: the repeat list leaves out their unlock levels.
+  ZK_SceneManager::instance()->InitRepeatLevel();
+  CallHook(hooks.initNotifications);
+  CallHook(hooks.initSignIn);
+  CallHook(hooks.initTasks);
+  SetGameState(EGameState::GameMain);
+  CallHook(hooks.initAudio);
+  PlayAudio(static_cast<EAudioType>(kAudioBGM), true);
+  // Re-applied so the audio player takes the stored switches.
+  ZK_CoreData* data = ZK_CoreData::instance();
+  data->SetBGMAudioOn(data->BGMAudioOn());
+  data->SetAudioOn(data->AudioOn());
+  Log::Error("~~~Game Initialize success");
+  ApplyStartOptions();
+}
+
+void ZK_Game::ApplyStartOptions() {
+  const GameBootOptions& options = GameBoot::Options();
+  if (options.plotType == ELevelType::Normal) return;
+  ZK_SceneManager* scene = ZK_SceneManager::instance();
+  if (options.plotIndex > 0) {
+    scene->_plotPackageArchiveInfo[options.plotType]._curLevelIndex = options.plotIndex - 1;
+    scene->HandBackPlotProgress();
+  }
+  SelectLevelTypeToPlay(options.plotType);
+}
+
+void ZK_Game::SetGameState(EGameState value) {
+  if (value == _gameState) return;
+  EnterState(value);
+  _lastGameState = _gameState;
+  _gameState = value;
+  ZK_GameEvent::instance()->SendEvent(EEventID::GameState, std::make_shared<EventParamOf<EGameState>>(value));
+  if (StateListener()) StateListener()(value);
+}
+
+void ZK_Game::EnterState(EGameState value) {
+  GameHooks& hooks = GameHooks::Get();
+  ZK_SceneManager* scene = ZK_SceneManager::existing();
+  switch (value) {
+    case EGameState::GameMain:
+      CallHook(hooks.setExitGameInPlot, scene && scene->CurLevelType() != ELevelType::Normal);
+      CallHook(hooks.clearItemEffect);
+      CallHook(hooks.stopTryOutTrailing);
+      if (scene) {
+        scene->SelectLevelType(ELevelType::Normal);
+        scene->RefreshLevel();
+      }
+      SetAgents(ECharacterState::Spawn);
+      if (scene) scene->RefreshPlotRemind();
+      break;
+    case EGameState::Playing:
+      // A resume from a pause continues the run untouched.
+      if (_gameState == EGameState::Pause) break;
+      if (_gameState != EGameState::GamePassing) ZK_CoreData::instance()->StartNewGame();
+      CallHook(hooks.addGameNumberAD);
+      CallHook(hooks.clearItemEffect);
+      ZK_CoreData::instance()->_isADPlayer = true;
+      SetAgents(ECharacterState::Spawn);
+      break;
+    case EGameState::SelectLevel:
+      SetAgents(ECharacterState::Spawn);
+      break;
+    case EGameState::Settlement:
+      CallHook(hooks.clearItemEffect);
+      break;
+    case EGameState::SettlementSucceed:
+      CallHook(hooks.clearItemEffect);
+      CallHook(hooks.checkUnlockSkill);
+      break;
+    case EGameState::None:
+    case EGameState::GamePassing:
+    case EGameState::Revive:
+    case EGameState::Pause:
+    case EGameState::Loading:
+      break;
+  }
+}
+
+void ZK_Game::CharacterDead() {
+  if (_gameState != EGameState::Playing) return;
+  SetAgents(ECharacterState::Dead);
+  SetGameState(EGameState::Revive);
+  ZK_SceneManager* scene = ZK_SceneManager::instance();
+  const std::string param =
+      scene->CurLevelType() != ELevelType::Normal ? "0" : std::to_string(scene->_archiveInfo._curLevelIndex + 1);
+  CallHook(GameHooks::Get().analyticsLevelDeath, param);
+}
+
+void ZK_Game::GamePass() { ZK_SceneManager::instance()->GamePass(); }
+
+void ZK_Game::CharacterReviveSucceed() {
+  ZK_CoreData::instance()->_curGameData._reviveNum += 1;
+  ZK_SceneManager* scene = ZK_SceneManager::instance();
+  if (scene->CurLevelType() != ELevelType::Normal)
+    SelectLevelTypeToPlay(scene->CurLevelType());
+  else
+    SetGameState(EGameState::GameMain);
+}
+
+void ZK_Game::SelectLevelTypeToPlay(ELevelType type) {
+  ZK_SceneManager* scene = ZK_SceneManager::instance();
+  scene->SelectLevelType(type);
+  scene->RefreshLevel();
+  SetGameState(EGameState::Playing);
+  StartIdleAgents();
+}
+
+void ZK_Game::CheckChestRoom() {
+  const ArchivedData_Character& archive = ZK_CoreData::instance()->_archivedData;
+  const int chestRooms = CallHookOr(GameHooks::Get().chestRoomCount, 0);
+  if (archive._keyNumber >= 3 && archive._openRewardNumber < chestRooms) {
+    CallHook(GameHooks::Get().showChestRoom);
+    return;
+  }
+  GameContinue();
+}
+
+void ZK_Game::GamePause(bool set) {
+  if (set) {
+    _tempState = _gameState;
+    SetGameState(EGameState::Pause);
+  } else {
+    SetGameState(_tempState);
+  }
+}
+
+ZK_Sound* ZK_Game::PlayAudio(EAudioType type, bool isBGM) {
+  GameHooks& hooks = GameHooks::Get();
+  ZK_Sound* clip = CallHookOr(hooks.soundOf, static_cast<ZK_Sound*>(nullptr), type);
+  if (!clip) return nullptr;
+  if (!isBGM) return PlayAudio(clip);
+  _bgm = CallHookOr(hooks.play2DBGM, static_cast<ZK_Sound*>(nullptr), clip, type);
+  return _bgm;
+}
+
+ZK_Sound* ZK_Game::PlayAudio(ZK_Sound* audio) {
+  if (!audio) return nullptr;
+  return CallHookOr(GameHooks::Get().play2D, static_cast<ZK_Sound*>(nullptr), audio);
+}
+
+void ZK_Game::Update() {
+  if (_gameState == EGameState::Loading) return;
+  const float dt = Time::deltaTime();
+  GameHooks& hooks = GameHooks::Get();
+  ZK_CoreData::instance()->DoUpdate(dt);
+  ZK_Import::instance()->DoUpdate();
+  if (Zk_EffectManager* effects = Zk_EffectManager::existing()) effects->DoUpdate(dt);
+  CallHook(hooks.skillsDoUpdate, dt);
+  switch (_gameState) {
+    case EGameState::GamePassing:
+      UpdateAgents(dt);
+      break;
+    case EGameState::Playing:
+      UpdateAgents(dt);
+      if (ZK_SceneManager* scene = ZK_SceneManager::existing()) scene->DoUpdate(dt);
+      CallHook(hooks.itemsDoUpdate, dt);
+      break;
+    case EGameState::GameMain:
+      CheckStartPlaying();
+      break;
+    default:
+      break;
+  }
+  ZK_CoreData::instance()->RealSaveData();
+}
+
+void ZK_Game::UpdateAgents(float dt) {
+  if (ZK_Character* agent = ZK_Character::existing()) agent->DoUpdate(dt);
+  if (ZK_Character2* agent = ZK_Character2::existing(); agent && agent->isActiveAndEnabled()) agent->DoUpdate(dt);
+}
+
+void ZK_Game::CheckStartPlaying() {
+  if (!ZK_Import::PrimaryPointerHeld()) return;
+  if (ZK_Import::GetFingers(true).empty()) return;
+  SetGameState(EGameState::Playing);
+  StartIdleAgents();
+}
+
+void ZK_Game::StartIdleAgents() {
+  ZK_Character* agent = ZK_Character::existing();
+  if (agent && agent->CharacterState() == ECharacterState::Idle) agent->SetCharacterState(ECharacterState::Playing);
+  ZK_Character2* agent2 = ZK_Character2::existing();
+  if (agent2 && agent2->CharacterState() == ECharacterState::Idle) agent2->SetCharacterState(ECharacterState::Playing);
+}
+
+void ZK_Game::FixedUpdate() {
+  if (_gameState != EGameState::GameMain && _gameState != EGameState::Playing) return;
+  if (ZK_SceneManager* scene = ZK_SceneManager::existing()) scene->DoFixedUpdate(Time::fixedDeltaTime());
+}
+
+void ZK_Game::LateUpdate() {
+  if (_gameState != EGameState::Playing) return;
+  const float dt = Time::deltaTime();
+  if (ZK_Character* agent = ZK_Character::existing()) agent->DoLateUpdate(dt);
+  if (ZK_Character2* agent = ZK_Character2::existing(); agent && agent->isActiveAndEnabled()) agent->DoLateUpdate(dt);
+}
+
+}  // namespace tiptoe
+
+TIPTOE_REGISTER_COMPONENT(tiptoe::ZK_Game, nullptr)

@@ -1,0 +1,73 @@
+#include "game/guards/ZK_GuardBase.h"
+
+#include "engine/core/GameObject.h"
+#include "game/core/ZK_Tools.h"
+#include "game/guards/IRegisterEventTarget.h"
+
+namespace tiptoe {
+
+void NotifyGuards(const std::vector<Ref<ZK_GuardBase>>& guards, Transform* source) {
+  const auto snapshot = guards;  // a guard's reaction may register or notify again
+  for (const auto& guard : snapshot)
+    if (guard) guard->TriggerEventToMove(source);
+}
+
+void ZK_GuardBase::SetGuardState(EGuardState value) {
+  if (_guardState != value) _guardState = value;
+}
+
+Transform* ZK_GuardBase::Body() const { return _guard ? _guard.Get() : transform(); }
+
+void ZK_GuardBase::Init() {
+  if (Transform* body = transform()->Find("Guard")) _guard = Ref<Transform>(body);
+  _anim = Ref<Animator>(gameObject()->GetComponentInChildren<Animator>(true));
+  if (_objHelmet) {
+    _objHelmet->SetActive(false);  // space levels come with the level catalogue
+    if (_anim) {
+      _objHelmet->transform()->SetParent(_anim->transform(), false);
+      _objHelmet->transform()->SetLocalPosition(Vec3{0});
+    }
+  }
+}
+
+void ZK_GuardBase::ShootDead(const Vec3&) { SetGuardState(EGuardState::Dead); }
+
+void ZK_GuardBase::PowerGridDead(const Vec3& pos) {
+  Transform* body = Body();
+  _powerGridForward = glm::dot(pos - body->position(), body->forward()) > 0;
+  SetGuardState(EGuardState::Dead);
+  if (_anim) _anim->Play("ElectricShock");
+  Invoke("PowerGridDeadFinish", 1.f, [this] { PowerGridDeadFinish(); });
+}
+
+void ZK_GuardBase::PowerGridDeadFinish() {
+  if (_anim) _anim->Play("GuardIdle");
+  if (!_rig) return;
+  Transform* body = Body();
+  const Vec3 f = _powerGridForward ? body->forward() : -body->forward();
+  const Vec3 r = _powerGridForward ? -body->right() : body->right();
+  // Thrown up and away from the line, tipping over.
+  _rig->AddForce(body->up() - 10.f * f, ForceMode::Impulse);
+  _rig->AddTorque(30.f * r, ForceMode::Impulse);
+}
+
+void ZK_GuardBase::LevelPull() {
+  if (!_rig) return;
+  Vec3 down = -Vectors::kUp;
+  _rig->AddForce(down * 20.f);
+}
+
+void ZK_GuardBase::TurnToward(const Vec3& direction) {
+  Transform* body = Body();
+  const float angle = ZK_Tools::AngleSigned(body->forward(), direction, body->up());
+  Vec3 euler = body->localEulerAngles();
+  euler.y += angle / 10.f;
+  body->SetLocalEulerAngles(euler);
+}
+
+GameObject* ZK_GuardBase::PlayBodyEffect(const PrefabRef& effect) {
+  (void)effect;  // effects come with the effect manager
+  return nullptr;
+}
+
+}  // namespace tiptoe

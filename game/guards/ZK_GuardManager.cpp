@@ -1,0 +1,24 @@
+#include "game/guards/ZK_GuardManager.h"
+
+#include "engine/core/GameObject.h"
+#include "game/guards/ZK_GuardBase.h"
+
+namespace tiptoe {
+
+void ZK_GuardManager::Init() {
+  _guardList.clear();
+  for (ZK_GuardBase* guard : gameObject()->GetComponentsInChildren<ZK_GuardBase>()) _guardList.emplace_back(guard);
+  const auto guards = _guardList;
+  for (const auto& guard : guards)
+    if (guard) guard->Init();
+}
+
+void ZK_GuardManager::DoUpdate(float dt) {
+  const auto guards = _guardList;
+  for (const auto& guard : guards)
+    if (guard) guard->DoUpdate(dt);
+}
+
+}  // namespace tiptoe
+
+TIPTOE_REGISTER_COMPONENT(tiptoe::ZK_GuardManager, nullptr)

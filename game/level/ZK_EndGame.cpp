@@ -1,0 +1,3 @@
+#include "game/level/ZK_EndGame.h"
+
+TIPTOE_REGISTER_COMPONENT(tiptoe::ZK_EndGame, nullptr)

@@ -1,0 +1,53 @@
+#pragma once
+// What the two agent controllers ask of the rest of the game: the loop's state,
+// the level being played, the item and skill systems, the guards, the knife,
+// the trail and the vibration service. One place, so the controllers read the
+// same whichever of those systems exists yet; a missing one answers with the
+// value that leaves the agent's own behaviour intact (no potion, speed-up 1).
+#include <string>
+
+#include "engine/math/MathUtil.h"
+#include "engine/resources/PrefabRef.h"
+#include "game/core/EGameState.h"
+#include "game/level/ELevelType.h"
+
+namespace tiptoe {
+
+class GameObject;
+class Transform;
+class ZK_GuardBase;
+
+namespace AgentLinks {
+
+EGameState GameState();
+void SetGameState(EGameState state);
+void CharacterDead();
+void GamePass();
+
+ELevelType CurLevelType();
+/// The transform every floor hangs under (tilted in space levels); may be none.
+Transform* RotateRoot();
+/// The current main-line level is the last of its chapter.
+bool IsCurChapLastestLevel();
+void HitBoss();
+PrefabRef SuccessEffect();
+PrefabRef ElectricShockEffect();
+
+/// The agents' scale while shrunk (0.5 when no item system answers).
+float ReducerScale();
+bool IsPotioning();
+void ExitPotion();
+float SpeedUp();
+
+void GuardShootDead(ZK_GuardBase* guard, const Vec3& from);
+Transform* GuardBody(ZK_GuardBase* guard);
+
+void KnifeInit(GameObject* knife);
+void KnifeReset(GameObject* knife);
+void KnifeUpdate(GameObject* knife);
+
+void TrailingInit(GameObject* trail);
+void Vibrate(int time, int power);
+
+}  // namespace AgentLinks
+}  // namespace tiptoe
