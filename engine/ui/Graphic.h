@@ -20,6 +20,11 @@ struct UIVertex {
   Vec2 position{0};  ///< canvas units in the rectangle's own space
   Vec2 uv{0};
   Color color = Color::White();
+  /// For text glyphs: the line, the character's index in it and the line's
+  /// character count (spaces included); -1 and 0 for other graphics.
+  int line = -1;
+  int column = -1;
+  int lineLength = 0;
 };
 
 /// Triangles (three vertices each) sharing one texture (none: plain colour).

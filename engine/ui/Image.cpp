@@ -11,7 +11,7 @@ TIPTOE_REGISTER_COMPONENT(Image, [](auto& t) {
   t.Field("sprite", &Image::sprite);
   BaseField(t, "color", &Graphic::color);
   BaseField(t, "raycastTarget", &Graphic::raycastTarget);
-  t.Enum("type", &Image::type, {{"Simple", 0}, {"Filled", 3}});
+  t.Enum("imageType", &Image::type, {{"Simple", 0}, {"Filled", 3}});
   t.Enum("fillMethod", &Image::fillMethod, {{"Horizontal", 0}, {"Vertical", 1}, {"Radial360", 4}});
   t.Field("fillOrigin", &Image::fillOrigin);
   t.Field("fillAmount", &Image::fillAmount);

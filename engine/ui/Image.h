@@ -5,7 +5,7 @@
 // right, top or left, clockwise or not), by `fillAmount` 0..1.
 //
 // Template fields: "sprite" (resource path, e.g. "Image/Icon/Coin"), "color",
-// "raycastTarget", "type" ("Simple"/"Filled"), "fillMethod"
+// "raycastTarget", "imageType" ("Simple"/"Filled"), "fillMethod"
 // ("Horizontal"/"Vertical"/"Radial360"), "fillOrigin" (0..3), "fillAmount",
 // "fillClockwise".
 #include <memory>

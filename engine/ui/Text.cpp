@@ -137,7 +137,13 @@ void Text::BuildMesh(UIMesh& mesh, const UIRect& rect, float pixelsPerUnit) cons
       if (!g.texture) continue;
       Vec2 min(x0 + line.x[i] + g.left / ppu, baseline + (g.top - g.height) / ppu);
       Vec2 max = min + Vec2(g.width, g.height) / ppu;
-      UIMesh::AddQuad(mesh.Part(g.texture), min, max, {g.uv.x, g.uv.y}, {g.uv.x + g.uv.width, g.uv.y + g.uv.height}, color);
+      UIMeshPart& part = mesh.Part(g.texture);
+      UIMesh::AddQuad(part, min, max, {g.uv.x, g.uv.y}, {g.uv.x + g.uv.width, g.uv.y + g.uv.height}, color);
+      for (size_t k = part.vertices.size() - 6; k < part.vertices.size(); ++k) {
+        part.vertices[k].line = static_cast<int>(li);
+        part.vertices[k].column = static_cast<int>(i);
+        part.vertices[k].lineLength = static_cast<int>(line.chars.size());
+      }
     }
   }
 }
