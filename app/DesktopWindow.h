@@ -1,30 +1,36 @@
 #pragma once
-// The desktop window: an SDL2 window with an OpenGL 3.3 core context, its
-// events fed into the engine's input queue (mouse as the finger).
-#include <SDL2/SDL.h>
-
-#include <cstdint>
+// The desktop game's window: a Display window (540 x 960 points by default,
+// resizable, portrait) whose frames the world's renderer draws. The mouse
+// plays the finger: the display feeds its events into the engine's input
+// queue. Closing the window asks the loop to stop.
+#include <memory>
 #include <string>
+
+#include "engine/platform/Display.h"
 
 namespace tiptoe {
 
+class RenderBackend;
+
 class DesktopWindow {
  public:
-  ~DesktopWindow();
-  bool Open(int width, int height, const char* title, std::string& error);
+  /// Opens the window; false with `error` set when none can be made.
+  bool Open(int width, int height, std::string& error);
+  /// A renderer backend drawing into the window, for the world's RenderSystem.
+  std::unique_ptr<RenderBackend> CreateRenderBackend() { return _display->CreateRenderBackend(); }
   /// Feeds input; false once the user closed the window.
   bool PumpEvents();
-  /// Seconds since the last call, clamped to a quarter second (a stalled
+  /// Seconds the last frame took, clamped to a quarter second (a stalled
   /// window must not fast-forward the game).
-  float FrameSeconds();
-  /// Shows the frame and waits out the rest of the frame at `targetFps` (none when <= 0).
-  void Present(int targetFps);
+  float FrameSeconds() const { return _frameSeconds; }
+  /// Shows the frame and waits out the rest of it at the game's target frame rate.
+  void Present();
+  /// Writes the last frame to a PNG; false (logged) when it cannot.
+  bool SaveScreenshot(const std::string& path) { return _display && _display->SaveScreenshot(path); }
 
  private:
-  SDL_Window* _window = nullptr;
-  SDL_GLContext _context = nullptr;
-  uint64_t _lastCounter = 0;
-  uint64_t _frameStart = 0;
+  std::unique_ptr<Display> _display;
+  float _frameSeconds = 1.f / 40;
 };
 
 }  // namespace tiptoe

@@ -4,18 +4,22 @@
 #include <SDL2/SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "app/DesktopWindow.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/CommandLine.h"
+#include "engine/platform/Display.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/resources/Resources.h"
 #include "game/core/FingerScript.h"
 #include "game/core/GameBoot.h"
@@ -32,6 +36,7 @@ void DeclareFlags(CommandLine& cl) {
   cl.Add("data-dir", CommandLine::Kind::Text, "DIR", "folder for the player archive (default: the user's data folder)");
   cl.Add("resources", CommandLine::Kind::Text, "DIR", "content folder (default: the built-in resources/)");
   cl.Add("input-script", CommandLine::Kind::Text, "FILE", "play scripted touches and mouse events (JSON)");
+  cl.Add("screenshot", CommandLine::Kind::Text, "FILE", "write the last frame to a PNG (headless: drawn offscreen)");
   cl.Add("level", CommandLine::Kind::Int, "N", "start on main-line level N (1-based; sets the archive's progress to N-1)");
   cl.Add("plot", CommandLine::Kind::Text, "TYPE[/I]", "start plot level I (1-based) of the package TYPE (Space, Mirror, Small, ... or 1..8) at once");
   cl.Add("finger", CommandLine::Kind::Text, "FILE", "play a scripted finger: timed touch positions (JSON), from the first level frame");
@@ -98,27 +103,43 @@ int main(int argc, char** argv) {
     if (!finger) return Fail("--finger: " + error);
   }
 
+  const std::string screenshot = cl.GetText("screenshot", "");
+  // Headless runs play into a silent device (SDL would try ALSA otherwise);
+  // drawing only happens offscreen, and only for a screenshot.
+  if (headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
+  std::unique_ptr<Display> offscreen;
+  DesktopWindow window;
+  if (headless && !screenshot.empty()) {
+    offscreen = Display::OpenOffscreen(540, 960);
+    if (!offscreen)
+      return Fail("--screenshot: no OpenGL context without a display (needs Mesa: SDL_VIDEODRIVER=offscreen or EGL)");
+  } else if (!headless && !window.Open(540, 960, error)) {
+    std::fprintf(stderr, "tiptoe: cannot open a window: %s (try --headless)\n", error.c_str());
+    return 1;
+  }
+
   World world;
   if (script) world.AddSystem<InputScript>(std::move(*script));
   if (finger) world.AddSystem<FingerScript>(std::move(*finger));
   world.AddSystem<InputSystem>();
+  world.AddSystem<AudioSystem>();
+  if (offscreen) world.AddSystem<RenderSystem>(offscreen->CreateRenderBackend());
+  else if (!headless) world.AddSystem<RenderSystem>(window.CreateRenderBackend());
+  else world.AddSystem<RenderSystem>();
   GameBoot::Start(world, boot);
 
   if (headless) {
     for (int i = 0; i < frames; ++i) world.Tick(dt);
     Log::Info("headless run finished after " + std::to_string(frames) + " frames");
+    if (offscreen && !offscreen->SaveScreenshot(screenshot)) return 1;
     return 0;
   }
 
-  DesktopWindow window;
-  if (!window.Open(540, 960, "Tiptoe", error)) {
-    std::fprintf(stderr, "tiptoe: cannot open a window: %s (try --headless)\n", error.c_str());
-    return 1;
-  }
   for (int frame = 0; frames < 0 || frame < frames; ++frame) {
     if (!window.PumpEvents()) break;
     world.Tick(window.FrameSeconds());
-    window.Present(Application::targetFrameRate());
+    window.Present();
   }
+  if (!screenshot.empty() && !window.SaveScreenshot(screenshot)) return 1;
   return 0;
 }

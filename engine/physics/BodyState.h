@@ -1,5 +1,7 @@
 #pragma once
 // Internal to engine/physics: the simulation side of one Rigidbody.
+#include <LinearMath/btTransform.h>
+
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +31,9 @@ struct BodyState : PhysicsObjectInfo {
   bool propsDirty = true;               // gravity, drag, factors must be re-applied
   bool wasActive = false;               // awake when the step began
   Vec3 stepVelocity{0};                 // velocity when the step began (collision reports)
+  btTransform target;                   // kinematic: the pose code moved it to
+  bool moving = false;                  // kinematic: on its way to `target` in the next step
+  float restTime = 0;                   // kinematic: seconds since code last moved it
 };
 
 }  // namespace tiptoe

@@ -33,6 +33,13 @@ constexpr float kFarRay = 1e6f;
 // Below these speeds (units/s, rad/s) a body counts as resting and may fall asleep.
 constexpr float kSleepLinear = 0.1f;
 constexpr float kSleepAngular = 0.1f;
+// A body resting this long (seconds) falls asleep; Bullet's own two seconds
+// keep settled crates busy far longer than a player could tell.
+constexpr float kSleepDelay = 0.5f;
+// A kinematic body moved further than this in one step (units, radians) was
+// placed, not driven: it jumps there and throws nothing.
+constexpr float kTeleportDistance = 1.f;
+constexpr float kTeleportAngle = 0.5f;
 // Bullet shapes never get thinner than this (a box may shrink to nothing).
 constexpr float kMinHalfSize = 1e-4f;
 
@@ -118,8 +125,10 @@ int Depth(const Transform* t) {
   return d;
 }
 
-bool NearlySame(const Vec3& a, const Vec3& b) { return glm::dot(a - b, a - b) < 1e-10f; }
-bool NearlySame(const Quat& a, const Quat& b) { return std::fabs(glm::dot(a, b)) > 1.f - 1e-9f; }
+// A part's pose relative to its body, recomputed from world poses, wobbles in
+// the last bits; only a real change (0.1 mm, 0.1 degree) rebuilds the body.
+bool NearlySame(const Vec3& a, const Vec3& b) { return glm::dot(a - b, a - b) < 1e-8f; }
+bool NearlySame(const Quat& a, const Quat& b) { return std::fabs(glm::dot(a, b)) > 1.f - 1e-6f; }
 
 // Unity-style drag (speed divided by 1 + drag * dt per step) as Bullet's
 // damping, which scales the speed by (1 - damping)^dt.
@@ -133,6 +142,44 @@ Vec3 Factors(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyConstraint
   return Vec3(HasAll(c, x) ? 0.f : 1.f, HasAll(c, y) ? 0.f : 1.f, HasAll(c, z) ? 0.f : 1.f);
 }
 
+// Inertia of the parts about the centre of mass `com` (object space), mass
+// shared by volume: each part's own inertia turned into the object's axes,
+// plus the parallel-axis term. Bullet takes a diagonal tensor; the products
+// of inertia of unusual part layouts are dropped. (Bullet's compound uses the
+// bounding box instead, which gives a ball the spin of a cube.)
+btVector3 PartsInertia(const std::vector<ColliderState*>& parts, const Vec3& com, float mass) {
+  float total = 0;
+  for (const ColliderState* p : parts) total += std::max(p->geometry.Volume(), 1e-9f);
+  glm::mat3 tensor(0.f);
+  for (const ColliderState* p : parts) {
+    float m = mass * std::max(p->geometry.Volume(), 1e-9f) / total;
+    btVector3 own;
+    p->shape->calculateLocalInertia(m, own);
+    glm::mat3 r = glm::mat3_cast(p->localRotation);
+    glm::mat3 local(0.f);
+    local[0][0] = own.x();
+    local[1][1] = own.y();
+    local[2][2] = own.z();
+    Vec3 d = p->localPosition - com;
+    tensor += r * local * glm::transpose(r) + m * (glm::dot(d, d) * glm::mat3(1.f) - glm::outerProduct(d, d));
+  }
+  return btVector3(tensor[0][0], tensor[1][1], tensor[2][2]);
+}
+
+// Kinematic bodies are driven by us: during a step each one stays at the pose
+// it had and moves with the velocity that takes it to where code put it, so
+// what rests on it is carried by the contact (friction included); it reaches
+// that pose after the step. Bullet's own scheme places it there first and then
+// derives the velocity, which leaves carried bodies a step ahead of a tilting
+// floor and throws them off when it stops.
+class StepWorld final : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+ protected:
+  void saveKinematicState(btScalar) override {}
+};
+
 }  // namespace
 
 struct PhysicsWorld::Impl {
@@ -140,7 +187,7 @@ struct PhysicsWorld::Impl {
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  StepWorld world{&dispatcher, &broadphase, &solver, &config};
   PairFilter filter;
   LayerCollisionMatrix matrix;
   Vec3 gravity{0, -9.81f, 0};
@@ -167,6 +214,7 @@ struct PhysicsWorld::Impl {
   CalculateCombinedCallback savedRestitution = nullptr;
   btShapePairCallback savedChildPair = nullptr;
   btShapePairCallback savedCompoundPair = nullptr;
+  btScalar savedDeactivationTime = 0;
 
   Impl() {
     world.setGravity(ToBt(gravity));
@@ -182,6 +230,8 @@ struct PhysicsWorld::Impl {
     gCalculateCombinedRestitutionCallback = &AverageRestitution;
     gCompoundChildShapePairCallback = &ChildShapesCollide;
     gCompoundCompoundChildShapePairCallback = &ChildShapesCollide;
+    savedDeactivationTime = gDeactivationTime;
+    gDeactivationTime = kSleepDelay;
     gMatrix = &matrix;
   }
 
@@ -204,6 +254,7 @@ struct PhysicsWorld::Impl {
     gCalculateCombinedRestitutionCallback = savedRestitution;
     gCompoundChildShapePairCallback = savedChildPair;
     gCompoundCompoundChildShapePairCallback = savedCompoundPair;
+    gDeactivationTime = savedDeactivationTime;
     gMatrix = nullptr;
   }
 
@@ -445,7 +496,7 @@ struct PhysicsWorld::Impl {
       if (b->parts.empty())
         inertia = btVector3(1, 1, 1) * (0.1f * mass);  // a solid ball of radius 0.5
       else
-        b->compound->calculateLocalInertia(mass, inertia);
+        inertia = PartsInertia(b->parts, b->com, mass);
     }
     if (!b->body) {
       b->body = new btRigidBody(mass, nullptr, b->compound, inertia);
@@ -466,8 +517,11 @@ struct PhysicsWorld::Impl {
     b->body->updateInertiaTensor();
     world.addRigidBody(b->body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     b->inWorld = true;
+    b->moving = false;
+    b->restTime = 0;
     if (kinematic) {
-      b->body->forceActivationState(DISABLE_DEACTIVATION);
+      // It sleeps while code leaves it alone and wakes what it touches when it moves.
+      b->body->forceActivationState(ACTIVE_TAG);
       b->body->setLinearVelocity(btVector3(0, 0, 0));
       b->body->setAngularVelocity(btVector3(0, 0, 0));
     } else {
@@ -607,16 +661,65 @@ struct PhysicsWorld::Impl {
         b->version = version;
         btTransform pose = ToBt(tr->position() + tr->rotation() * b->com, tr->rotation());
         if (rb->_isKinematic) {
-          // Kinematic: Bullet derives the velocity it pushes with from this move.
-          b->body->setWorldTransform(pose);
+          // Reached during the next step; until then queries and pairs must
+          // see it on the whole way.
+          b->target = pose;
+          b->moving = true;
+          CoverMove(b);
         } else {
           b->body->setCenterOfMassTransform(pose);
           b->body->activate(true);
+          world.updateSingleAabb(b->body);
         }
-        world.updateSingleAabb(b->body);
       }
     }
     if (b->propsDirty) ApplyProps(b);
+  }
+
+  // The broadphase box of a kinematic body on its way: from its pose to its target.
+  void CoverMove(BodyState* b) {
+    btVector3 min, max, tmin, tmax;
+    const btCollisionShape* shape = b->body->getCollisionShape();
+    shape->getAabb(b->body->getWorldTransform(), min, max);
+    shape->getAabb(b->target, tmin, tmax);
+    min.setMin(tmin);
+    max.setMax(tmax);
+    btVector3 margin(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    min -= margin;
+    max += margin;
+    b->body->activate(true);
+    if (b->body->getBroadphaseHandle()) broadphase.setAabb(b->body->getBroadphaseHandle(), min, max, &dispatcher);
+    WakeRegion(min, max);
+  }
+
+  // Puts a kinematic body where code moved it.
+  void Place(BodyState* b, const btTransform& pose) {
+    b->body->setWorldTransform(pose);
+    b->body->setInterpolationWorldTransform(pose);
+    world.updateSingleAabb(b->body);
+  }
+
+  // Before a step: the velocity that drives each kinematic body to its target.
+  void DriveKinematic(BodyState* b, float step) {
+    btRigidBody* body = b->body;
+    btVector3 linear(0, 0, 0), angular(0, 0, 0);
+    // Bullet counts a kinematic body as static and never lets it sleep (nor
+    // what rests on it); it sleeps here once code has left it alone a while.
+    b->restTime = b->moving ? 0.f : b->restTime + step;
+    if (b->restTime > kSleepDelay && body->getActivationState() != ISLAND_SLEEPING)
+      body->setActivationState(ISLAND_SLEEPING);
+    if (b->moving) {
+      btTransformUtil::calculateVelocity(body->getWorldTransform(), b->target, step, linear, angular);
+      if (linear.length() * step > kTeleportDistance || angular.length() * step > kTeleportAngle) {
+        Place(b, b->target);
+        b->moving = false;
+        linear = angular = btVector3(0, 0, 0);
+      }
+    }
+    body->setLinearVelocity(linear);
+    body->setAngularVelocity(angular);
+    body->setInterpolationLinearVelocity(linear);
+    body->setInterpolationAngularVelocity(angular);
   }
 
   void Sync() {
@@ -660,7 +763,9 @@ struct PhysicsWorld::Impl {
     for (BodyState* b : bodies) {
       Rigidbody* rb = b->rigidbody;
       btRigidBody* body = b->body;
-      if (!rb->_isKinematic) {
+      if (rb->_isKinematic) {
+        DriveKinematic(b, step);
+      } else {
         if (rb->_pendingAngularAcceleration != Vec3(0)) {
           body->setAngularVelocity(body->getAngularVelocity() +
                                    ToBt(rb->_pendingAngularAcceleration * step) * body->getAngularFactor());
@@ -675,6 +780,11 @@ struct PhysicsWorld::Impl {
 
     world.stepSimulation(step, 0);
 
+    for (BodyState* b : bodies)
+      if (b->moving) {
+        Place(b, b->target);
+        b->moving = false;
+      }
     WriteBack();
     contacts.Collect(dispatcher);
     contacts.Dispatch();
@@ -688,10 +798,20 @@ struct PhysicsWorld::Impl {
     if (len2 > max * max) b->body->setAngularVelocity(w * (max / std::sqrt(len2)));
   }
 
+  // Moved in this step: awake when it began, or woken during it (something hit it).
+  static bool MovedInStep(const BodyState* b) {
+    return !b->rigidbody->_isKinematic && (b->wasActive || b->body->isActive());
+  }
+
   void WriteBack() {
     // Parents first, so a child body's pose is written over its moved parent.
     for (BodyState* b : bodies) {
-      if (!b->wasActive || b->rigidbody->_isKinematic) continue;
+      if (!MovedInStep(b)) continue;
+      // Bullet's solver and its gyroscopic term leak a little motion into
+      // frozen axes; frozen means exactly still.
+      btRigidBody* body = b->body;
+      body->setLinearVelocity(body->getLinearVelocity() * body->getLinearFactor());
+      body->setAngularVelocity(body->getAngularVelocity() * body->getAngularFactor());
       ClampSpin(b);
       const btTransform& t = b->body->getWorldTransform();
       Quat q = ToQuat(t.getRotation());
@@ -700,7 +820,9 @@ struct PhysicsWorld::Impl {
     // Then agree on the new versions, so the next sync does not take the
     // write-back for a move by code.
     for (BodyState* b : bodies) {
-      if (!b->wasActive || b->rigidbody->_isKinematic) continue;
+      if (!MovedInStep(b)) continue;
+      // Bullet sized the box before it moved the body; queries cull with it.
+      world.updateSingleAabb(b->body);
       b->version = b->rigidbody->transform()->worldVersion();
       for (ColliderState* p : b->parts) Retake(p);
       for (ColliderState* c : b->triggers) {

@@ -259,7 +259,11 @@ void Rigidbody::MoveRotation(const Quat& rotation) {
 }
 
 bool Rigidbody::IsSleeping() const {
-  if (btRigidBody* body = simulated()) return body->getActivationState() == ISLAND_SLEEPING;
+  if (btRigidBody* body = simulated()) {
+    // Moved by code since physics last looked: it wakes when physics catches up.
+    if (!_isKinematic && transform()->worldVersion() != _state->version) return false;
+    return body->getActivationState() == ISLAND_SLEEPING;
+  }
   return _sleepRequested;
 }
 

@@ -3,7 +3,9 @@
 namespace tiptoe {
 namespace {
 std::vector<uint64_t>& Queue(GpuReleaseQueue::Kind kind) {
-  static std::vector<uint64_t> queues[2];
+  // Never destroyed: shared meshes held in function statics die at exit, after
+  // any queue object would have.
+  static auto* queues = new std::vector<uint64_t>[2];
   return queues[static_cast<int>(kind)];
 }
 }  // namespace

@@ -20,10 +20,7 @@ namespace tiptoe {
 
 class Component;
 class GameObject;
-class ZK_Sound;
-enum class EAudioType;
 class Transform;
-class ZK_GuardBase;
 
 struct GameHooks {
   // ---- game loop ----
@@ -50,6 +47,12 @@ struct GameHooks {
   /// UI_Diplomats.RefreshShowMoneyText(isDelay): show the archive's coin count again;
   /// isDelay lets the shown number catch up with a flying-coin effect.
   std::function<void(bool isDelay)> refreshShowMoneyText;
+  std::function<void()> refreshSignIn;                  // UI_Diplomats.RefreshSignIn
+  std::function<void()> refreshTask;                    // UI_Diplomats.RefreshTask
+  std::function<void(const std::string& formName)> showUI;  // UI_Diplomats.ShowUI ("Guide" from the cage)
+  std::function<void()> keyNumberChanged;                // UI_Diplomats.CB_KeyNumberChanged (chest key taken)
+  std::function<void(int)> guideUnlockItem;             // UI_Diplomats.GuideUnlockItem(ESkillType)
+  std::function<std::string(int)> showText;             // LanguageMgr.ShowText(text id)
 
   // ---- progression (skins, trails, rewards, sign-in, tasks, guide) ----
   std::function<void()> initNewbieGuide;
@@ -59,6 +62,8 @@ struct GameHooks {
   std::function<void()> initSignIn;
   std::function<void()> initTasks;
   std::function<void()> stopTryOutTrailing;             // trails
+  std::function<void()> tryOutTrailing;                 // trails: the try-out pick-up was taken
+  std::function<void(Vec3)> setGuideItemStartPos;       // newbie guide: where the unlocked item flies from
   std::function<bool()> tryTrailingIsAllUnlocked;       // trails
   std::function<void(int, int)> rewardSettlement;       // rewards: pay (ERewardType, value)
   std::function<int()> chestRoomCount;                  // rewards: chest-room entries of the chest list
@@ -75,17 +80,14 @@ struct GameHooks {
   std::function<float()> goldBonus;                     // 1 when no skill raises it
   std::function<std::vector<int>()> skillUnlockLevels;  // level numbers that unlock a skill
   std::function<bool(int)> skillKnownAndLocked;         // the skill (ESkillType) exists, not yet unlocked
+  std::function<void(int)> unlockSkill;                 // ZK_SkillSystem.UnlockSkill(ESkillType), the guide's confirmation
+  std::function<bool(int)> isActiveSkill;               // the skill (ESkillType) is used by a button
   // ---- services (ads, native bridge, analytics, notifications) ----
   std::function<void()> initAdLogic;
   std::function<void()> addGameNumberAD;                // run counted, level-start analytics
   std::function<void(int)> sdkSetLevel;                 // native bridge SetLevel
   std::function<void(const std::string&)> analyticsLevelDeath;
   std::function<void()> initNotifications;
-  // ---- audio ----
-  std::function<void()> initAudio;                      // ZK_AudioPlayback Init
-  std::function<ZK_Sound*(EAudioType)> soundOf;         // ZK_GameData GetAudioClip
-  std::function<ZK_Sound*(ZK_Sound*)> play2D;           // ZK_AudioPlayback Play2D
-  std::function<ZK_Sound*(ZK_Sound*, EAudioType)> play2DBGM;
   /// MC_Trailing.Init on a trail the agent just put on (the trail's root object).
   std::function<void(GameObject* trail)> trailingInit;
   // ---- services (ads, native bridge, analytics, notifications) ----
@@ -109,16 +111,6 @@ struct GameHooks {
   std::function<void()> exitPotion;
   /// ZK_SkillSystem.SpeedUp: factor on the agent's finger-driven velocity.
   std::function<float()> speedUp;
-  // ---- guards ----
-  /// ZK_GuardBase.ShootDead(agent position): the guard is shot.
-  std::function<void(ZK_GuardBase* guard, Vec3 from)> guardShootDead;
-  /// The guard's body transform (shots aim at it).
-  std::function<Transform*(ZK_GuardBase* guard)> guardBody;
-  // ---- props ----
-  /// MC_Knife.Init / ResetKnife / DoUpdata on the agent's knife object.
-  std::function<void(GameObject* knife)> knifeInit;
-  std::function<void(GameObject* knife)> knifeReset;
-  std::function<void(GameObject* knife)> knifeUpdate;
 
   /// The process-wide slots; reset (emptied) by SingletonRegistry::ResetAll.
   static GameHooks& Get();

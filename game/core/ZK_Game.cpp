@@ -4,6 +4,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/DataModule/DataModuleManager.h"
+#include "game/audio/ZK_AudioPlayback.h"
+#include "game/audio/ZK_GameData.h"
 #include "game/core/GameBoot.h"
 #include "game/core/GameHooks.h"
 #include "game/core/ZK_GameEvent.h"
@@ -16,6 +18,7 @@
 #include "game/player/ZK_Character.h"
 #include "game/player/ZK_Character2.h"
 #include "game/player/ZK_Import.h"
+#include "game/progression/ProgressionHooks.h"
 
 
 namespace tiptoe {
@@ -94,6 +97,7 @@ void ZK_Game::Awake() {
     return game ? game->GameState() : EGameState::None;
   };
   ProvideAgentHooks();
+  ProvideProgressionHooks();
   Application::SetTargetFrameRate(40);
   DataModule::DataModuleManager::instance()->LoadAllDataModule();
   ZK_Time::instance()->Init();
@@ -129,7 +133,7 @@ void ZK_Game::Init() {
   CallHook(hooks.initSignIn);
   CallHook(hooks.initTasks);
   SetGameState(EGameState::GameMain);
-  CallHook(hooks.initAudio);
+  ZK_AudioPlayback::instance()->Init();
   PlayAudio(static_cast<EAudioType>(kAudioBGM), true);
   // Re-applied so the audio player takes the stored switches.
   ZK_CoreData* data = ZK_CoreData::instance();
@@ -251,17 +255,16 @@ void ZK_Game::GamePause(bool set) {
 }
 
 ZK_Sound* ZK_Game::PlayAudio(EAudioType type, bool isBGM) {
-  GameHooks& hooks = GameHooks::Get();
-  ZK_Sound* clip = CallHookOr(hooks.soundOf, static_cast<ZK_Sound*>(nullptr), type);
-  if (!clip) return nullptr;
+  const PrefabRef clip = ZK_GameData::instance()->GetAudioClip(type);
+  if (clip.empty()) return nullptr;
   if (!isBGM) return PlayAudio(clip);
-  _bgm = CallHookOr(hooks.play2DBGM, static_cast<ZK_Sound*>(nullptr), clip, type);
+  _bgm = ZK_AudioPlayback::instance()->Play2D_BGM(clip, EAudioType::BGM);
   return _bgm;
 }
 
-ZK_Sound* ZK_Game::PlayAudio(ZK_Sound* audio) {
-  if (!audio) return nullptr;
-  return CallHookOr(GameHooks::Get().play2D, static_cast<ZK_Sound*>(nullptr), audio);
+ZK_Sound* ZK_Game::PlayAudio(const PrefabRef& audio) {
+  if (audio.empty()) return nullptr;
+  return ZK_AudioPlayback::instance()->Play2D(audio);
 }
 
 void ZK_Game::Update() {

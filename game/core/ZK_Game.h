@@ -7,6 +7,8 @@
 #include <functional>
 
 #include "engine/resources/ComponentRegistry.h"
+#include "engine/resources/PrefabRef.h"
+#include "game/audio/EAudioType.h"
 #include "game/core/EGameState.h"
 #include "game/core/Mono_Singleton_DontDestroyOnLoad.h"
 #include "game/level/ELevelType.h"
@@ -14,7 +16,6 @@
 namespace tiptoe {
 
 class ZK_Sound;
-enum class EAudioType;
 
 class ZK_Game : public Mono_Singleton_DontDestroyOnLoad<ZK_Game> {
   TIPTOE_COMPONENT(ZK_Game)
@@ -56,7 +57,8 @@ class ZK_Game : public Mono_Singleton_DontDestroyOnLoad<ZK_Game> {
   /// Plays a sound of the sound table: once as a 2D effect, or as the music
   /// (remembered in _bgm). None when the table has no such sound.
   ZK_Sound* PlayAudio(EAudioType type, bool isBGM);
-  ZK_Sound* PlayAudio(ZK_Sound* audio);
+  /// Plays a sound template as a 2D effect; none for an empty reference.
+  ZK_Sound* PlayAudio(const PrefabRef& audio);
 
   // ---- the loop ----
   void Update() override;

@@ -1,8 +1,15 @@
 #include "game/guards/ZK_GuardBase.h"
 
 #include "engine/core/GameObject.h"
+#include "game/core/GameHooks.h"
 #include "game/core/ZK_Tools.h"
+#include "game/player/ZK_Character.h"
+#include "game/effects/ZK_Effect.h"
+#include "game/effects/Zk_EffectManager.h"
 #include "game/guards/IRegisterEventTarget.h"
+#include "game/level/ELevelType.h"
+#include "game/level/ZK_FloorData.h"
+#include "game/level/ZK_SceneManager.h"
 
 namespace tiptoe {
 
@@ -22,7 +29,8 @@ void ZK_GuardBase::Init() {
   if (Transform* body = transform()->Find("Guard")) _guard = Ref<Transform>(body);
   _anim = Ref<Animator>(gameObject()->GetComponentInChildren<Animator>(true));
   if (_objHelmet) {
-    _objHelmet->SetActive(false);  // space levels come with the level catalogue
+    auto* scene = ZK_SceneManager::existing();
+    _objHelmet->SetActive(scene && scene->CurLevelType() == ELevelType::Space);
     if (_anim) {
       _objHelmet->transform()->SetParent(_anim->transform(), false);
       _objHelmet->transform()->SetLocalPosition(Vec3{0});
@@ -37,6 +45,7 @@ void ZK_GuardBase::PowerGridDead(const Vec3& pos) {
   _powerGridForward = glm::dot(pos - body->position(), body->forward()) > 0;
   SetGuardState(EGuardState::Dead);
   if (_anim) _anim->Play("ElectricShock");
+  if (auto* scene = ZK_SceneManager::existing()) PlayBodyEffect(scene->_electricShockEffect);
   Invoke("PowerGridDeadFinish", 1.f, [this] { PowerGridDeadFinish(); });
 }
 
@@ -54,6 +63,8 @@ void ZK_GuardBase::PowerGridDeadFinish() {
 void ZK_GuardBase::LevelPull() {
   if (!_rig) return;
   Vec3 down = -Vectors::kUp;
+  if (auto* scene = ZK_SceneManager::existing(); scene && scene->_curLevelData)
+    down = -scene->_curLevelData->transform()->up();
   _rig->AddForce(down * 20.f);
 }
 
@@ -65,9 +76,18 @@ void ZK_GuardBase::TurnToward(const Vec3& direction) {
   body->SetLocalEulerAngles(euler);
 }
 
-GameObject* ZK_GuardBase::PlayBodyEffect(const PrefabRef& effect) {
-  (void)effect;  // effects come with the effect manager
-  return nullptr;
+ZK_Effect* ZK_GuardBase::PlayBodyEffect(const PrefabRef& effect) {
+  auto* effects = Zk_EffectManager::existing();
+  if (!effects) return nullptr;
+  Transform* body = Body();
+  return effects->PlayEffect(effect, body, body->position());
 }
+
+bool IsAgentCamouflaged() {
+  auto* agent = ZK_Character::existing();
+  return agent && agent->IsCamouflage();
+}
+
+bool IsAgentUnseen() { return CallHookOr(GameHooks::Get().isPotioning, false) || IsAgentCamouflaged(); }
 
 }  // namespace tiptoe

@@ -14,6 +14,12 @@
 namespace tiptoe {
 
 struct Collision;
+class ZK_Effect;
+
+/// The agent is unseen: the invisibility potion is in effect or the agents are camouflaged.
+bool IsAgentUnseen();
+/// The agents are camouflaged (camouflage always starts and stops on both).
+bool IsAgentCamouflaged();
 
 class ZK_GuardBase : public Component {
  public:
@@ -63,8 +69,8 @@ class ZK_GuardBase : public Component {
   void LevelPull();
   /// Adds a tenth of the signed yaw from the body's forward to `direction`.
   void TurnToward(const Vec3& direction);
-  /// Plays an effect template at the body, attached to it; the effect object or nullptr.
-  GameObject* PlayBodyEffect(const PrefabRef& effect);
+  /// Plays an effect template at the body, attached to it; nullptr without an effect manager.
+  ZK_Effect* PlayBodyEffect(const PrefabRef& effect);
 
   EGuardState _guardState = EGuardState::Idle;
   Ref<Animator> _anim;

@@ -7,7 +7,9 @@
 
 #include "engine/core/Ref.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "game/guards/ZK_GuardManager.h"
 #include "game/level/SLevelInfo.h"
+#include "game/props/ZK_PropManager.h"
 
 namespace tiptoe {
 

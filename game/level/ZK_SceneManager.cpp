@@ -60,7 +60,11 @@ void ZK_SceneManager::Init() {
   HandBackPlotProgress();
 
   if (Camera* camera = Camera::main()) _normalCameraPos = camera->transform()->position();
-  if (Light* spot = _SpotLight.Get()) spot->SetSpotAngle(_SpotAngle);
+  if (Light* spot = _SpotLight.Get()) {
+    // A light's kind cannot be written in a template (the entry's "type" names the component).
+    spot->SetType(LightType::Spot);
+    spot->SetSpotAngle(_SpotAngle);
+  }
   CallHook(GameHooks::Get().sdkSetLevel, _archiveInfo._curLevelIndex);
 }
 

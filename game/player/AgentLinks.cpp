@@ -29,15 +29,6 @@ bool IsPotioning() { return CallHookOr(H().isPotioning, false); }
 void ExitPotion() { CallHook(H().exitPotion); }
 float SpeedUp() { return CallHookOr(H().speedUp, 1.f); }
 
-void GuardShootDead(ZK_GuardBase* guard, const Vec3& from) { CallHook(H().guardShootDead, guard, from); }
-Transform* GuardBody(ZK_GuardBase* guard) {
-  return CallHookOr(H().guardBody, static_cast<Transform*>(nullptr), guard);
-}
-
-void KnifeInit(GameObject* knife) { CallHook(H().knifeInit, knife); }
-void KnifeReset(GameObject* knife) { CallHook(H().knifeReset, knife); }
-void KnifeUpdate(GameObject* knife) { CallHook(H().knifeUpdate, knife); }
-
 void TrailingInit(GameObject* trail) { CallHook(H().trailingInit, trail); }
 void Vibrate(int time, int power) { CallHook(H().vibrate, time, power); }
 

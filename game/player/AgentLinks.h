@@ -1,6 +1,6 @@
 #pragma once
 // What the two agent controllers ask of the rest of the game: the loop's state,
-// the level being played, the item and skill systems, the guards, the knife,
+// the level being played, the item and skill systems,
 // the trail and the vibration service. One place, so the controllers read the
 // same whichever of those systems exists yet; a missing one answers with the
 // value that leaves the agent's own behaviour intact (no potion, speed-up 1).
@@ -15,7 +15,6 @@ namespace tiptoe {
 
 class GameObject;
 class Transform;
-class ZK_GuardBase;
 
 namespace AgentLinks {
 
@@ -38,13 +37,6 @@ float ReducerScale();
 bool IsPotioning();
 void ExitPotion();
 float SpeedUp();
-
-void GuardShootDead(ZK_GuardBase* guard, const Vec3& from);
-Transform* GuardBody(ZK_GuardBase* guard);
-
-void KnifeInit(GameObject* knife);
-void KnifeReset(GameObject* knife);
-void KnifeUpdate(GameObject* knife);
 
 void TrailingInit(GameObject* trail);
 void Vibrate(int time, int power);

@@ -4,7 +4,9 @@
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "game/guards/ZK_GuardBase.h"
 #include "game/player/AgentLinks.h"
+#include "game/props/MC_Knife.h"
 #include "game/player/ZK_Character2.h"
 
 namespace tiptoe {
@@ -85,7 +87,11 @@ void ZK_Character::PlayAnimGetCoin() {
 
 void ZK_Character::ShootGuard(ZK_GuardBase* guard) {
   if (!guard) return;
-  ShootTarget(AgentLinks::GuardBody(guard), [guard](Vec3 from) { AgentLinks::GuardShootDead(guard, from); });
+  Transform* body = guard->_guard ? guard->_guard.Get() : guard->transform();
+  Ref<ZK_GuardBase> target(guard);
+  ShootTarget(body, [target](Vec3 from) {
+    if (ZK_GuardBase* g = target.Get()) g->ShootDead(from);
+  });
 }
 
 void ZK_Character::ShowSpaceMan(bool isShow) {

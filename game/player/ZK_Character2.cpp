@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 #include "game/player/AgentLinks.h"
+#include "game/props/MC_Knife.h"
 #include "game/player/ZK_Character.h"
 
 namespace tiptoe {

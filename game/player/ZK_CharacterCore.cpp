@@ -18,6 +18,7 @@
 #include "game/player/ZK_Character.h"
 #include "game/player/ZK_Character2.h"
 #include "game/player/ZK_Import.h"
+#include "game/props/MC_Knife.h"
 
 namespace tiptoe {
 
@@ -73,7 +74,7 @@ void ZK_CharacterCore<Self>::Init() {
     _rendererShow = _skinRenderers.empty() ? nullptr : _skinRenderers.front().first.Get();
     _normalMaterial = _skinRenderers.empty() ? nullptr : _skinRenderers.front().second;
   }
-  if (_knife) AgentLinks::KnifeInit(_knife.Get());
+  if (_knife) _knife->Init();
 }
 
 template <class Self>
@@ -99,7 +100,7 @@ void ZK_CharacterCore<Self>::EnterState(ECharacterState value) {
       HideGun();
       HideTrail();
       RefreshKnifeVisible();
-      if (_knife) AgentLinks::KnifeReset(_knife.Get());
+      if (_knife) _knife->ResetKnife();
       // After the first frame at the spawn point, so the trail starts clean there.
       this->Invoke("ShowTrail", 0.02f, [this] { ShowTrail(); });
       break;
@@ -139,7 +140,7 @@ void ZK_CharacterCore<Self>::DoUpdate(float) {
       else
         FingerMotion();
       if (this->transform()->position().y <= kFallHeight) AgentLinks::CharacterDead();
-      if (_knife && _knife->activeInHierarchy()) AgentLinks::KnifeUpdate(_knife.Get());
+      if (_knife && _knife->gameObject()->activeInHierarchy()) _knife->DoUpdata();
       break;
     case ECharacterState::Passing:
       UpdatePassing();
@@ -374,7 +375,7 @@ void ZK_CharacterCore<Self>::ShowGun() {
     _gunObj->SetActive(true);
   }
   _gunShown = true;
-  if (_knife) _knife->SetActive(false);
+  if (_knife) _knife->gameObject()->SetActive(false);
 }
 
 template <class Self>
@@ -382,12 +383,12 @@ void ZK_CharacterCore<Self>::HideGun() {
   if (_gunObj) _gunObj->SetActive(false);
   _gunShown = false;
   RefreshKnifeVisible();
-  if (_knife) AgentLinks::KnifeReset(_knife.Get());
+  if (_knife) _knife->ResetKnife();
 }
 
 template <class Self>
 void ZK_CharacterCore<Self>::RefreshKnifeVisible() {
-  if (_knife) _knife->SetActive(_skinInitialUnlockType == kGrantUnlock && !_gunShown);
+  if (_knife) _knife->gameObject()->SetActive(_skinInitialUnlockType == kGrantUnlock && !_gunShown);
 }
 
 // ---------------------------------------------------------------- skin and trail
@@ -419,7 +420,7 @@ template <class Self>
 bool ZK_CharacterCore<Self>::RefreshSkin(const std::string& skinSite, int initialUnlockType) {
   if (!LoadSkinModel(skinSite, initialUnlockType)) return false;
   RefreshKnifeVisible();
-  if (_knife) AgentLinks::KnifeReset(_knife.Get());
+  if (_knife) _knife->ResetKnife();
   return true;
 }
 

@@ -29,6 +29,7 @@ namespace tiptoe {
 
 class Animator;
 class Collider;
+class MC_Knife;
 class Material;
 class Renderer;
 class Transform;
@@ -59,8 +60,8 @@ class ZK_CharacterCore : public Mono_Singleton_DontDestroyOnLoad<Self> {
   Ref<Transform> _rootWorld;
   Ref<GameObject> _fireArea;  // not used
   Ref<GameObject> _gunObj;
-  /// The knife (MC_Knife's object): shown only for skins of the granted kind.
-  Ref<GameObject> _knife;
+  /// Its object is active only for skins of the granted kind while the gun is away.
+  Ref<MC_Knife> _knife;
   Ref<Renderer> _rendererCamouflage;
   std::shared_ptr<Material> _camouflageM;
   std::shared_ptr<Material> _invisibleCamouflageM;

@@ -1,0 +1,71 @@
+#include "game/guards/ZK_ConeOfSight.h"
+
+#include <cmath>
+
+#include "engine/physics/Physics.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "game/guards/ZK_GuardBase.h"
+#include "game/props/PropRules.h"
+
+namespace tiptoe {
+
+void ZK_ConeOfSight::Init(ZK_GuardBase* guard) {
+  _guard = Ref<ZK_GuardBase>(guard);
+  m_aDepthBuffer.fill(-1);
+  MaterialCloner();
+  _initialized = true;
+}
+
+void ZK_ConeOfSight::MaterialCloner() {
+  auto* renderer = gameObject()->GetComponentInChildren<Renderer>(true);
+  if (!renderer) return;
+  // Every cone owns its material: one guard's depths must not show on another.
+  std::vector<std::shared_ptr<Material>> copies;
+  for (const auto& m : renderer->sharedMaterials()) copies.push_back(m ? m->Clone() : m);
+  renderer->SetSharedMaterials(copies);
+  m_ConeOfSightMat = copies.empty() ? nullptr : copies.front();
+  // The fan mesh has a diameter of 1.
+  renderer->transform()->SetLocalScale(Vec3{2 * _maxDistance});
+  if (m_ConeOfSightMat) m_ConeOfSightMat->SetFloat("_SightAngle", _sightAngle);
+}
+
+void ZK_ConeOfSight::LateUpdate() {
+  if (_initialized) UpdateViewDepthBuffer();
+}
+
+void ZK_ConeOfSight::UpdateViewDepthBuffer() {
+  static const unsigned mask = Layers::GetMask({"Character"}) | 0x2200u;
+  const float step = _sightAngle / BUFFER_SIZE;
+  const float yaw = transform()->eulerAngles().y;
+  const Quat floor = CurrentFloorRotation();
+  std::array<Vec3, BUFFER_SIZE> dirs;
+  for (int i = 0; i < BUFFER_SIZE; ++i) {
+    const float theta = (step * i + yaw - _sightAngle * 0.5f) * (-3.14159265f / 180.f);
+    dirs[i] = floor * Vec3{std::cos(theta) * _maxDistance, 0, std::sin(theta) * _maxDistance};
+  }
+  std::array<RaycastHit, BUFFER_SIZE> hits;
+  Physics::RaycastFan(transform()->position(), dirs, hits, _maxDistance, mask);
+  const bool unseen = IsAgentUnseen();
+  for (int i = 0; i < BUFFER_SIZE; ++i) {
+    const RaycastHit& hit = hits[i];
+    if (!hit.collider) {
+      m_aDepthBuffer[i] = -1;
+      continue;
+    }
+    m_aDepthBuffer[i] = hit.distance / _maxDistance;
+    if (unseen && IsOnLayer(hit.gameObject(), "Character")) {
+      // An unseen agent does not cut the fan; the rest of this sweep keeps last frame's depths.
+      m_aDepthBuffer[i] = -1;
+      break;
+    }
+  }
+  if (m_ConeOfSightMat) m_ConeOfSightMat->SetFloatArray("_SightDepthBuffer", m_aDepthBuffer.data(), BUFFER_SIZE);
+}
+
+}  // namespace tiptoe
+
+TIPTOE_REGISTER_COMPONENT(tiptoe::ZK_ConeOfSight, [](auto& t) {
+  t.Field("_sightAngle", &tiptoe::ZK_ConeOfSight::_sightAngle);
+  t.Field("_maxDistance", &tiptoe::ZK_ConeOfSight::_maxDistance);
+})

@@ -1,0 +1,38 @@
+#pragma once
+// A guard's drawn field of view: a flat fan cut short where walls, obstacles
+// or a visible agent block the view. It holds the numbers the patrol guard's
+// sight check uses, but decides nothing itself. Every rendered frame while
+// active it sweeps 256 rays and hands the depths to its own material.
+#include <array>
+#include <memory>
+
+#include "engine/resources/ComponentRegistry.h"
+
+namespace tiptoe {
+
+class Material;
+class ZK_GuardBase;
+
+class ZK_ConeOfSight : public Component {
+  TIPTOE_COMPONENT(ZK_ConeOfSight)
+
+ public:
+  static constexpr int BUFFER_SIZE = 256;
+
+  float _sightAngle = 60;
+  float _maxDistance = 6;
+  /// Visible depth per direction as a fraction of the range; -1 for the full range.
+  std::array<float, BUFFER_SIZE> m_aDepthBuffer{};
+  std::shared_ptr<Material> m_ConeOfSightMat;
+  Ref<ZK_GuardBase> _guard;
+
+  void Init(ZK_GuardBase* guard);
+  void LateUpdate() override;
+  void UpdateViewDepthBuffer();
+
+ private:
+  void MaterialCloner();
+  bool _initialized = false;
+};
+
+}  // namespace tiptoe

@@ -1,0 +1,56 @@
+#include "game/progression/ZK_Task.h"
+
+#include <algorithm>
+
+#include "game/core/GameHooks.h"
+#include "game/data/ZK_CoreData.h"
+#include "game/level/ZK_SceneManager.h"
+#include "game/progression/ZK_TaskSystem.h"
+
+namespace tiptoe {
+
+void ZK_Task::Init(const DataModule::TableTaskData& data) {
+  _uid = data.Uid;
+  _taskType = static_cast<ETaskType>(data.TaskType);
+  _taskRecordNumber_Target = data.TaskTargetParam;
+  _taskRewardData = SRewardData(data.RewardType, data.RewardValue);
+  _taskDescription = CallHookOr(GameHooks::Get().showText, std::string(), data.TaskDescription);
+  SetTaskState(ETaskState::Tasking);
+  InitOneself();
+}
+
+bool ZK_Task::IsCompletedTask() {
+  if (_taskState != ETaskState::Tasking) return false;
+  if (_taskRecordNumber_Actually < _taskRecordNumber_Target) return false;
+  _taskRecordNumber_Actually = _taskRecordNumber_Target;
+  SetTaskState(ETaskState::Completed);
+  return true;
+}
+
+void ZK_Task::CheckTask() {
+  if (_taskState == ETaskState::Tasking) IsCompletedTask();
+}
+
+void ZK_Task::SetTaskState(ETaskState value) {
+  if (value == _taskState) return;
+  int& badge = ZK_TaskSystem::instance()->_isShowTaskTips;
+  if (_taskState == ETaskState::Completed) badge -= 1;
+  if (value == ETaskState::Completed) badge += 1;
+  _taskState = value;
+}
+
+void ZK_Task_SkipMatch::CheckTask() {
+  // The level catalogue knows the count first: it hands its record to the
+  // archive only after asking for this check.
+  int passed = 0;
+  if (const ZK_SceneManager* scene = ZK_SceneManager::existing())
+    passed = scene->_archiveInfo._curLevelIndex;
+  else if (const auto& progress = ZK_CoreData::instance()->_archivedData._levelUnlockInfo)
+    passed = progress->_curLevelIndex;
+  // Never shown above the target, also once the task is completed or finished
+  // (completion alone lowers it only on the check that completes).
+  _taskRecordNumber_Actually = std::min(passed, _taskRecordNumber_Target);
+  IsCompletedTask();
+}
+
+}  // namespace tiptoe

@@ -1,0 +1,65 @@
+#include "game/props/PropRules.h"
+
+#include <map>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/core/ZK_Game.h"
+#include "game/guards/ZK_GuardBase.h"
+#include "game/guards/ZK_GuardManager.h"
+#include "game/level/ZK_FloorData.h"
+#include "game/level/ZK_SceneManager.h"
+#include "game/player/ZK_Character.h"
+#include "game/player/ZK_Character2.h"
+
+namespace tiptoe {
+
+int LayerOf(std::string_view name) {
+  static std::map<std::string, int, std::less<>> cache;
+  auto it = cache.find(name);
+  if (it == cache.end()) it = cache.emplace(std::string(name), Layers::NameToLayer(name)).first;
+  return it->second;
+}
+
+bool IsOnLayer(const GameObject* go, std::string_view layerName) { return go && go->layer() == LayerOf(layerName); }
+
+void EndLevelByHazard() {
+  Log::Debug("GameOver");
+  if (auto* game = ZK_Game::existing()) game->CharacterDead();
+}
+
+bool IsPlaying() {
+  auto* game = ZK_Game::existing();
+  return game && game->GameState() == EGameState::Playing;
+}
+
+static ZK_FloorData* CurrentFloor() {
+  auto* scene = ZK_SceneManager::existing();
+  return scene ? scene->_curLevelData.Get() : nullptr;
+}
+
+std::vector<ZK_GuardBase*> CurrentGuards() {
+  std::vector<ZK_GuardBase*> out;
+  ZK_FloorData* floor = CurrentFloor();
+  if (!floor || !floor->_guardManager) return out;
+  for (const auto& guard : floor->_guardManager->GuardList())
+    if (guard) out.push_back(guard.Get());
+  return out;
+}
+
+Quat CurrentFloorRotation() {
+  ZK_FloorData* floor = CurrentFloor();
+  return floor ? floor->transform()->rotation() : Quat{1, 0, 0, 0};
+}
+
+bool IsSecondAgent(const GameObject* go) {
+  auto* second = ZK_Character2::existing();
+  return go && second && second->gameObject() == go;
+}
+
+bool IsFirstAgent(const GameObject* go) {
+  auto* first = ZK_Character::existing();
+  return go && first && first->gameObject() == go;
+}
+
+}  // namespace tiptoe

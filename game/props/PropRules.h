@@ -1,0 +1,39 @@
+#pragma once
+// Small rules shared by the props: which layer touched a volume, and what
+// "ending the level" means.
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+
+namespace tiptoe {
+
+class Collider;
+class ZK_GuardBase;
+
+/// The layer number of a name from the layer table, looked up once per name.
+int LayerOf(std::string_view name);
+bool IsOnLayer(const GameObject* go, std::string_view layerName);
+inline bool IsOnLayer(const Component* c, std::string_view layerName) {
+  return c && IsOnLayer(c->gameObject(), layerName);
+}
+
+/// A hazard touched the agent: the run fails (only while Playing). Lasers and
+/// power grids say so in the debug log.
+void EndLevelByHazard();
+
+/// The game is in its Playing state.
+bool IsPlaying();
+/// The guards of the current floor (empty without one).
+std::vector<ZK_GuardBase*> CurrentGuards();
+/// The current floor's rotation (the floor can be turned as a whole).
+Quat CurrentFloorRotation();
+
+/// Whether `go` is the second agent's own object (mirror levels), so the
+/// reaction is played by the agent who touched the prop.
+bool IsSecondAgent(const GameObject* go);
+/// Whether `go` is the first agent's own object.
+bool IsFirstAgent(const GameObject* go);
+
+}  // namespace tiptoe

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "support/EngineFixture.h"
+
+namespace tiptoe::test {
+namespace {
+
+class AudioSourceTest : public EngineFixture {
+ protected:
+  ScopedResourceRoot root{std::filesystem::path(TIPTOE_TEST_FIXTURES) / "audio"};
+  void TearDown() override {
+    EngineFixture::TearDown();
+    AudioClip::ClearCache();
+  }
+};
+
+// Without a device the source still keeps time, so game code that waits for
+// a clip behaves the same in a headless run.
+TEST_F(AudioSourceTest, SilentSourceKeepsPlayingStateAndTime) {
+  world->AddSystem<AudioSystem>(false);
+  auto clip = AudioClip::Load("Audio/Clips/Tick");  // 0.1 s
+  ASSERT_NE(clip, nullptr);
+  EXPECT_NEAR(clip->length(), 0.1f, 1e-4f);
+  GameObject* go = GameObject::Create("Speaker");
+  auto* source = go->AddComponent<AudioSource>();
+  source->SetPlayOnAwake(false);
+  source->SetClip(clip);
+  source->Play();
+  EXPECT_TRUE(source->isPlaying());
+  Step(3, 0.02f);
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_NEAR(source->time(), 0.06f, 1e-4f);
+  Step(3, 0.02f);
+  EXPECT_FALSE(source->isPlaying()) << "a clip that does not loop ends after its length";
+
+  source->SetLoop(true);
+  source->Play();
+  Step(10, 0.02f);
+  EXPECT_TRUE(source->isPlaying());
+  go->SetActive(false);
+  EXPECT_FALSE(source->isPlaying()) << "switching the object off stops it";
+}
+
+TEST_F(AudioSourceTest, MissingOrBrokenClipIsLoggedNotFatal) {
+  LogCapture log;
+  EXPECT_EQ(AudioClip::Load("Audio/Clips/Nothing"), nullptr);
+  std::string error;
+  EXPECT_EQ(AudioClip::FromWav("garbage", "RIFF\x10\0\0\0WAVEjunk", error), nullptr);
+  EXPECT_FALSE(error.empty());
+  EXPECT_TRUE(log.Contains("Audio/Clips/Nothing"));
+}
+
+}  // namespace
+}  // namespace tiptoe::test

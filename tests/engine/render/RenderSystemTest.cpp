@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Display.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SightConeRenderer.h"
+#include "support/EngineFixture.h"
+
+namespace tiptoe::test {
+namespace {
+
+/// Keeps a copy of what it was handed, draws nothing.
+class RecordingBackend : public RenderBackend {
+ public:
+  bool draws() const override { return true; }
+  int targetWidth() const override { return 90; }
+  int targetHeight() const override { return 160; }
+  void RenderFrame(const FrameData& frame) override {
+    names.clear();
+    for (const DrawItem& d : frame.draws) names.push_back(d.renderer->gameObject()->name());
+    directional = static_cast<int>(frame.directionalLights.size());
+    local = frame.localLights;
+    ++frames;
+  }
+  std::vector<std::string> names;
+  int directional = 0;
+  std::vector<LightData> local;
+  int frames = 0;
+};
+
+class RenderSystemTest : public EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    auto b = std::make_unique<RecordingBackend>();
+    backend = b.get();
+    world->AddSystem<RenderSystem>(std::move(b));
+    GameObject* cam = GameObject::Create("Camera");
+    cam->AddComponent<Camera>();
+    cam->transform()->SetPosition(Vec3(0, 10, -10));
+    cam->transform()->SetEulerAngles(Vec3(45, 0, 0));
+  }
+  GameObject* Box(const std::string& name, const Vec3& at, const char* material = "Materials/Standard") {
+    GameObject* go = GameObject::Create(name);
+    go->transform()->SetPosition(at);
+    auto* r = go->AddComponent<MeshRenderer>();
+    r->SetMesh("Box");
+    r->SetSharedMaterial(Material::Load(material));
+    return go;
+  }
+  bool Drawn(const std::string& name) const {
+    return std::find(backend->names.begin(), backend->names.end(), name) != backend->names.end();
+  }
+  RecordingBackend* backend = nullptr;
+};
+
+TEST_F(RenderSystemTest, DrawsOnlyWhatIsActiveEnabledInViewAndInTheMask) {
+  Box("Visible", Vec3(0));
+  GameObject* inactive = Box("Inactive", Vec3(1, 0, 0));
+  inactive->SetActive(false);
+  Box("Disabled", Vec3(-1, 0, 0))->GetComponent<MeshRenderer>()->SetEnabled(false);
+  Box("Behind", Vec3(0, 10, -30));
+  GameObject* hidden = Box("OtherLayer", Vec3(0, 0, 1));
+  hidden->SetLayer(5);
+  Camera::main()->SetCullingMask(~(1u << 5));
+  Step(1);
+  EXPECT_EQ(backend->names, std::vector<std::string>{"Visible"});
+  EXPECT_EQ(world->GetSystem<RenderSystem>()->stats().culled, 2);
+
+  hidden->SetLayer(0);
+  inactive->SetActive(true);
+  Step(1);
+  EXPECT_TRUE(Drawn("Inactive"));
+  EXPECT_TRUE(Drawn("OtherLayer"));
+}
+
+TEST_F(RenderSystemTest, OpaqueFirstThenTransparentBackToFront) {
+  Box("GlassNear", Vec3(0, 0, -3), "Materials/Glass");
+  Box("Solid", Vec3(0, 0, 2));
+  Box("GlassFar", Vec3(0, 0, 5), "Materials/Glass");
+  auto* cone = GameObject::Create("Cone")->AddComponent<SightConeRenderer>();
+  cone->SetRange(3);
+  Step(1);
+  ASSERT_EQ(backend->names.size(), 4u);
+  EXPECT_EQ(backend->names[0], "Solid");
+  EXPECT_EQ(backend->names[1], "Cone") << "cones lie on the floor: drawn before the glass that stands over them";
+  EXPECT_EQ(backend->names[2], "GlassFar");
+  EXPECT_EQ(backend->names[3], "GlassNear");
+}
+
+TEST_F(RenderSystemTest, TwoDirectionalLightsAndTheSpotThatFollows) {
+  for (const char* n : {"Day", "Night", "Third"}) GameObject::Create(n)->AddComponent<Light>();
+  GameObject* agent = GameObject::Create("Agent");
+  GameObject* spotObject = GameObject::Create("Spot", agent->transform());
+  spotObject->transform()->SetLocalPosition(Vec3(0, 13, 0));
+  spotObject->transform()->SetLocalEulerAngles(Vec3(90, 0, 0));
+  auto* spot = spotObject->AddComponent<Light>();
+  spot->SetType(LightType::Spot);
+  spot->SetSpotAngle(40);
+  agent->transform()->SetPosition(Vec3(4, 0, 2));
+  Step(1);
+  EXPECT_EQ(backend->directional, 2);
+  ASSERT_EQ(backend->local.size(), 1u);
+  EXPECT_NEAR(glm::length(backend->local[0].position - Vec3(4, 13, 2)), 0.f, 1e-4f);
+  EXPECT_NEAR(backend->local[0].direction.y, -1.f, 1e-4f);
+  agent->transform()->SetPosition(Vec3(-3, 0, 0));
+  Step(1);
+  EXPECT_NEAR(backend->local[0].position.x, -3.f, 1e-4f);
+}
+
+// ---- drawn for real, offscreen; skipped where no GL context can be made ----
+
+class RenderPixelsTest : public EngineFixture {
+ protected:
+  static void SetUpTestSuite() {
+    display = Display::OpenOffscreen(180, 320).release();
+  }
+  static void TearDownTestSuite() {
+    delete display;
+    display = nullptr;
+  }
+  void SetUp() override {
+    EngineFixture::SetUp();
+    if (!display) GTEST_SKIP() << "no offscreen GL context here (needs Mesa: SDL_VIDEODRIVER=offscreen or EGL)";
+    Screen::Set(display->width(), display->height(), 0);
+    world->AddSystem<RenderSystem>(display->CreateRenderBackend());
+  }
+  void TearDown() override {
+    world.reset();  // the backend goes before the next test makes another
+    EngineFixture::TearDown();
+  }
+  std::array<int, 3> PixelAt(const std::vector<unsigned char>& rgba, const Vec3& world) const {
+    Vec3 p = Camera::main()->WorldToScreenPoint(world);
+    int x = std::clamp(static_cast<int>(p.x), 0, display->width() - 1);
+    int y = std::clamp(static_cast<int>(p.y), 0, display->height() - 1);
+    const unsigned char* px = rgba.data() + (static_cast<size_t>(y) * display->width() + x) * 4;
+    return {px[0], px[1], px[2]};
+  }
+  static inline Display* display = nullptr;
+};
+
+TEST_F(RenderPixelsTest, ConeIsDrawnToEachDirectionsDepthOverTheFloor) {
+  GameObject* cam = GameObject::Create("Camera");
+  auto* camera = cam->AddComponent<Camera>();
+  camera->SetBackgroundColor(Color(0, 0, 1));
+  cam->transform()->SetPosition(Vec3(0, 30, 0));
+  cam->transform()->SetEulerAngles(Vec3(90, 0, 0));
+  GameObject* floor = GameObject::Create("Floor");
+  floor->transform()->SetPosition(Vec3(0, -0.5f, 0));
+  floor->transform()->SetLocalScale(Vec3(20, 1, 20));
+  auto* fr = floor->AddComponent<MeshRenderer>();
+  fr->SetMesh("Box");
+  fr->SetSharedMaterial(Material::Load("Materials/Unlit"));
+  fr->SetColor(Color(0.5f, 0.5f, 0.5f));
+
+  auto* cone = GameObject::Create("Cone")->AddComponent<SightConeRenderer>();
+  cone->transform()->SetPosition(Vec3(0, 0.05f, 0));
+  cone->SetAngle(90);
+  cone->SetRange(8);
+  std::array<float, 256> depths;
+  for (int i = 0; i < 256; ++i) depths[i] = i < 128 ? -1.f : 0.25f;  // the second half meets a wall at 2 units
+  cone->SetDepths(depths);
+  Step(1);
+  std::vector<unsigned char> rgba;
+  ASSERT_TRUE(display->ReadPixels(rgba));
+
+  auto warm = [](std::array<int, 3> c) { return c[0] - c[2] > 15; };  // the cone tints the grey floor yellow
+  const Vec3 fullSide = SightConeRenderer::LocalDirection(90, 64), cutSide = SightConeRenderer::LocalDirection(90, 192);
+  EXPECT_TRUE(warm(PixelAt(rgba, fullSide * 6.f))) << "full range on the open side";
+  EXPECT_TRUE(warm(PixelAt(rgba, cutSide * 1.2f))) << "short of the wall on the cut side";
+  EXPECT_FALSE(warm(PixelAt(rgba, cutSide * 5.f))) << "nothing beyond the wall";
+  EXPECT_FALSE(warm(PixelAt(rgba, Vec3(-4, 0, 0)))) << "nothing behind the guard";
+  const auto grey = PixelAt(rgba, Vec3(-4, 0, 0));
+  EXPECT_NEAR(grey[0], 128, 3);
+  std::array<int, 3> corner{rgba[0], rgba[1], rgba[2]};
+  EXPECT_EQ(corner, (std::array<int, 3>{0, 0, 255})) << "the camera's background colour";
+}
+
+}  // namespace
+}  // namespace tiptoe::test
