@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include <SDL2/SDL.h>
+
+#include "engine/core/World.h"
+#include "engine/platform/Notifications.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/RenderBackend.h"
 
 namespace tiptoe {
@@ -18,7 +23,23 @@ bool DesktopWindow::Open(int width, int height, std::string& error) {
   return true;
 }
 
-bool DesktopWindow::PumpEvents() { return _display && _display->PumpEvents(); }
+bool DesktopWindow::PumpEvents() {
+  if (!_display || !_display->PumpEvents()) return false;
+  // The display keeps its window to itself; it is the current GL window.
+  if (SDL_Window* window = SDL_GL_GetCurrentWindow()) {
+    const bool minimized = (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+    if (minimized != _minimized && World::Exists()) {
+      _minimized = minimized;
+      World::Current().SendApplicationPause(minimized);
+    }
+  }
+  const uint32_t now = SDL_GetTicks();
+  if (now - _lastReminderCheck >= 1000) {
+    _lastReminderCheck = now;
+    if (DesktopNotifications* reminders = Notifications::Desktop()) reminders->ShowDue(Platform::Now());
+  }
+  return true;
+}
 
 void DesktopWindow::Present() {
   const double seconds = _display->Present();

@@ -2,7 +2,10 @@
 // The desktop game's window: a Display window (540 x 960 points by default,
 // resizable, portrait) whose frames the world's renderer draws. The mouse
 // plays the finger: the display feeds its events into the engine's input
-// queue. Closing the window asks the loop to stop.
+// queue. Closing the window asks the loop to stop. Minimising it is the
+// desktop's "application paused" (restoring it, "resumed"); while the program
+// runs, reminders of the desktop notification stand-in that fall due are shown.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -18,7 +21,8 @@ class DesktopWindow {
   bool Open(int width, int height, std::string& error);
   /// A renderer backend drawing into the window, for the world's RenderSystem.
   std::unique_ptr<RenderBackend> CreateRenderBackend() { return _display->CreateRenderBackend(); }
-  /// Feeds input; false once the user closed the window.
+  /// Feeds input, reports a pause or resume to the world, shows due reminders;
+  /// false once the user closed the window.
   bool PumpEvents();
   /// Seconds the last frame took, clamped to a quarter second (a stalled
   /// window must not fast-forward the game).
@@ -31,6 +35,8 @@ class DesktopWindow {
  private:
   std::unique_ptr<Display> _display;
   float _frameSeconds = 1.f / 40;
+  bool _minimized = false;
+  uint32_t _lastReminderCheck = 0;
 };
 
 }  // namespace tiptoe

@@ -135,8 +135,8 @@ def particles(colour, second, kind, moving):
             "startColor": colour, "colorOverLifetime": [colour, second + "00"],
             "sizeOverLifetime": [1, 0.3], "maxParticles": 200}
     if moving:
-        base.update({"rateOverTime": 24, "startLifetime": [0.4, 0.8], "startSpeed": [0.3, 0.8],
-                     "startSize": [0.2, 0.4], "gravityModifier": 0.0})
+        base.update({"rateOverTime": 32, "startLifetime": [0.4, 0.8], "startSpeed": [0.3, 0.8],
+                     "startSize": [0.3, 0.6], "gravityModifier": 0.0})
     else:
         base.update({"rateOverTime": 6, "startLifetime": [0.8, 1.2], "startSpeed": [0.1, 0.3],
                      "startSize": [0.15, 0.3], "shape": "hemisphere"})
@@ -159,13 +159,13 @@ def trail_template(name, look):
         streak_gradient = [{"time": 0, "color": "#E8463CDD"}, {"time": 0.25, "color": "#F2C230CC"},
                            {"time": 0.5, "color": "#5DAA3ABB"}, {"time": 0.75, "color": "#3A6FD899"},
                            {"time": 1, "color": "#8E2BB500"}]
-    streak_width = 0.0 if kind == "foot" else 0.6
+    streak_width = 0.0 if kind == "foot" else 0.8
     return {
         "name": "Trailing_" + name,
         "components": [root_component],
         "children": [
             {"name": "TuoWei", "position": [0, -0.85, 0], "components": [
-                {"type": "TrailRenderer", "time": 0.6, "startWidth": streak_width, "endWidth": 0,
+                {"type": "TrailRenderer", "time": 0.8, "startWidth": streak_width, "endWidth": 0,
                  "minVertexDistance": 0.1, "colorGradient": streak_gradient, "emitting": kind != "foot"}]},
             {"name": "DongTai", "position": [0, -0.7, 0], "components": [particles(colour, second, kind, True)]},
             {"name": "JingTai", "position": [0, -0.9, 0], "components": [particles(second, colour, kind, False)]},

@@ -497,4 +497,18 @@ bool World::SendMessage(std::string_view objectName, std::string_view method, co
   return true;
 }
 
+void World::SendApplicationPause(bool paused) {
+  // Collected first: a handler may create or destroy objects.
+  std::vector<Ref<Component>> targets;
+  for (const auto& scene : _scenes)
+    for (int i = 0; i < scene->rootCount(); ++i)
+      scene->GetRoot(i)->VisitDepthFirst(false, [&](const GameObject& go) {
+        for (const auto& c : go.components())
+          if (c->enabled()) targets.emplace_back(c.get());
+        return true;
+      });
+  for (const Ref<Component>& c : targets)
+    if (Component* live = c.Get(); live && live->isActiveAndEnabled()) live->OnApplicationPause(paused);
+}
+
 }  // namespace tiptoe

@@ -84,6 +84,9 @@ class World {
   /// Finds the active object named `objectName` and runs the `method` handler
   /// of its components; logs and returns false when there is none.
   bool SendMessage(std::string_view objectName, std::string_view method, const std::string& argument);
+  /// The application went to the background (true) or came back (false): runs
+  /// OnApplicationPause on every enabled component of an active object.
+  void SendApplicationPause(bool paused);
 
   // ---- building objects without running their callbacks yet ----
   /// While a build is open, new objects stay inactive until EndBuild(root)

@@ -34,7 +34,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
     if ((x && !x->IsNumber()) || (y && !y->IsNumber())) return fail("\"x\" and \"y\" must be numbers");
     ev.position = Vec2(x ? static_cast<float>(x->AsNumber()) : last.x, y ? static_cast<float>(y->AsNumber()) : last.y);
     last = ev.position;
-    std::string touch = e.GetString("touch"), mouse = e.GetString("mouse");
+    std::string touch = e.GetString("touch"), mouse = e.GetString("mouse"), app = e.GetString("app");
     if (!touch.empty()) {
       ev.id = static_cast<int>(e.GetNumber("finger", 0));
       if (touch == "down") ev.kind = ScriptedInputEvent::Kind::TouchDown;
@@ -48,8 +48,12 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
       else if (mouse == "move") ev.kind = ScriptedInputEvent::Kind::MouseMove;
       else if (mouse == "up") ev.kind = ScriptedInputEvent::Kind::MouseUp;
       else return fail("\"mouse\" is down, move or up");
+    } else if (!app.empty()) {
+      if (app == "pause") ev.kind = ScriptedInputEvent::Kind::AppPause;
+      else if (app == "resume") ev.kind = ScriptedInputEvent::Kind::AppResume;
+      else return fail("\"app\" is pause or resume");
     } else {
-      return fail("each event is a \"touch\" or a \"mouse\" event");
+      return fail("each event is a \"touch\", \"mouse\" or \"app\" event");
     }
     script._events.push_back(ev);
   }
@@ -76,6 +80,8 @@ void InputScript::BeginFrame(World& world) {
         Input::QueueMouseMove(e.position);
         Input::QueueMouseButton(e.id, false);
         break;
+      case ScriptedInputEvent::Kind::AppPause: world.SendApplicationPause(true); break;
+      case ScriptedInputEvent::Kind::AppResume: world.SendApplicationPause(false); break;
     }
   }
 }

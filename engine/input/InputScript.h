@@ -5,7 +5,9 @@
 //                 { "frame": 30, "touch": "up",   "finger": 0, "x": 540, "y": 900 },
 //                 { "frame": 40, "mouse": "down", "button": 0, "x": 100, "y": 100 },
 //                 { "frame": 41, "mouse": "move", "x": 120, "y": 100 },
-//                 { "frame": 50, "mouse": "up",   "button": 0 } ] }
+//                 { "frame": 50, "mouse": "up",   "button": 0 },
+//                 { "frame": 60, "app": "pause" },      // the application goes to the background
+//                 { "frame": 70, "app": "resume" } ] }
 // Frames count from 1 (the first Tick); an event is queued before its frame runs.
 #include <optional>
 #include <string>
@@ -18,7 +20,7 @@
 namespace tiptoe {
 
 struct ScriptedInputEvent {
-  enum class Kind { TouchDown, TouchMove, TouchUp, MouseDown, MouseMove, MouseUp };
+  enum class Kind { TouchDown, TouchMove, TouchUp, MouseDown, MouseMove, MouseUp, AppPause, AppResume };
   unsigned long long frame = 1;
   Kind kind = Kind::TouchDown;
   int id = 0;  // finger or mouse button

@@ -11,6 +11,7 @@
 #include "game/core/ZK_Game.h"
 #include "game/core/ZK_GameEvent.h"
 #include "game/level/ZK_SceneLoading.h"
+#include "game/services/ServicesHooks.h"
 
 namespace tiptoe {
 namespace {
@@ -52,6 +53,8 @@ void GameBoot::Start(World& world, const GameBootOptions& options) {
   if (!world.GetSystem<PhysicsWorld>()) world.AddSystem<PhysicsWorld>();
   // The event bus exists before anything can send on it.
   ZK_GameEvent::instance();
+  // The services answer the game object's start-up calls.
+  ServicesHooks::Install();
   ZK_Game::instance();
   if (!CallHookOr(GameHooks::Get().showsLoadingScreen, false)) {
     // No loading screen to carry the loader: the program carries it itself.

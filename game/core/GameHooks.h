@@ -53,6 +53,12 @@ struct GameHooks {
   std::function<void()> keyNumberChanged;                // UI_Diplomats.CB_KeyNumberChanged (chest key taken)
   std::function<void(int)> guideUnlockItem;             // UI_Diplomats.GuideUnlockItem(ESkillType)
   std::function<std::string(int)> showText;             // LanguageMgr.ShowText(text id)
+  /// UI_Diplomats relays after a rewarded ad paid out; each reaches its screen only while shown.
+  std::function<void()> cbCloseSettlementSucceed;
+  std::function<void()> cbAddCoin;
+  std::function<void(int skinUid)> cbUnlockBossSkin;
+  std::function<void(int levelType)> cbUnlockTheme;
+  std::function<void(int trailingUid)> cbUnlockTrailing;
 
   // ---- progression (skins, trails, rewards, sign-in, tasks, guide) ----
   std::function<void()> initNewbieGuide;
@@ -70,6 +76,10 @@ struct GameHooks {
   std::function<void()> checkAllTask;                   // tasks
   std::function<bool(int)> skinExists;                  // skins: a skin with this Uid
   std::function<std::string(int)> skinSite;             // skins: model template of the skin with this Uid
+  /// ZK_SkinSystem.CB_AD_UnlockBossSkin(uid): the special skin's unlock ad was watched.
+  std::function<void(int skinUid)> adUnlockBossSkin;
+  /// ZK_TrailingSystem.UnlockTrailing(uid).
+  std::function<void(int trailingUid)> unlockTrailing;
   // ---- items and skills ----
   std::function<void()> initItems;
   std::function<void()> clearItemEffect;                // ZK_ItemSystem ClearEffect

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "game/services/ZK_AD_Logic.h"
+#include "game/services/ZK_SDK.h"
+
 #include "game/SUIFW/ELanguage.h"
 #include "game/data/ZK_CoreData.h"
 
@@ -37,5 +40,11 @@ ELanguage LanguageOf(SystemLanguage device) {
 }  // namespace
 
 void ZK_Tools::SetLanguage() { ZK_CoreData::instance()->SetLanguage(LanguageOf(Platform::DeviceLanguage())); }
+
+bool ZK_Tools::IsAD_Douyin(const std::string& adsite) {
+  if (!ZK_AD_Logic::instance()->IsAvailableAD(adsite)) return false;
+  ZK_SDK::instance()->DouyinEventAD(adsite, "gt_ad_button_show");
+  return true;
+}
 
 }  // namespace tiptoe

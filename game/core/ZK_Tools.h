@@ -1,5 +1,6 @@
 #pragma once
 // Small operations shared across the game.
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,10 @@ class ZK_Tools {
   /// 1 for a negative dampening, else 1 - e^(-dampening x elapsed): the blend
   /// fraction that approaches a target at a rate independent of the step.
   static float DampenFactor(float dampening, float elapsed);
+
+  /// Whether a rewarded ad is ready for `adsite`; when it is, the ad button
+  /// also counts as shown for the SDK. Screens with an ad button ask this.
+  static bool IsAD_Douyin(const std::string& adsite);
 
   /// Shuffles in place: for each position i, draw j uniformly from 0..count-1
   /// and swap when they differ.

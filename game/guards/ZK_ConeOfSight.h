@@ -3,6 +3,10 @@
 // or a visible agent block the view. It holds the numbers the patrol guard's
 // sight check uses, but decides nothing itself. Every rendered frame while
 // active it sweeps 256 rays and hands the depths to its own material.
+// Direction i is (cos t, 0, sin t) with t = -(i * angle / 256 + yaw - angle / 2)
+// degrees: the middle of the sweep runs along the cone object's right (local
+// +x, where the fan mesh points), so content turns the cone -90 degrees about
+// up under the guard's body to make it look where the guard looks.
 #include <array>
 #include <memory>
 

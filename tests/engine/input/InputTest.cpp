@@ -71,7 +71,8 @@ TEST_F(InputTest, MalformedScriptsAreRejectedWithTheEntry) {
   } cases[] = {
       {R"({"events":[{"frame":0,"touch":"down"}]})", "event 0: \"frame\""},
       {R"({"events":[{"frame":1,"touch":"tap"}]})", "\"touch\" is down, move or up"},
-      {R"({"events":[{"frame":1}]})", "a \"touch\" or a \"mouse\""},
+      {R"({"events":[{"frame":1}]})", "a \"touch\", \"mouse\" or \"app\""},
+      {R"({"events":[{"frame":1,"app":"sleep"}]})", "\"app\" is pause or resume"},
       {R"({"events":[{"frame":1,"mouse":"down","button":7}]})", "\"button\" is 0 to 3"},
       {R"({"nothing":1})", "\"events\" list"},
       {R"({"events":[)", "line 1"},
@@ -81,6 +82,31 @@ TEST_F(InputTest, MalformedScriptsAreRejectedWithTheEntry) {
     EXPECT_FALSE(InputScript::Parse(c.text, error)) << c.text;
     EXPECT_NE(error.find(c.fragment), std::string::npos) << c.text << " gave: " << error;
   }
+}
+
+/// Records the application pauses it is told about.
+class PauseRecorder : public Component {
+ public:
+  void OnApplicationPause(bool paused) override { calls.push_back(paused); }
+  std::vector<bool> calls;
+};
+
+TEST_F(InputTest, ScriptedPauseAndResumeReachEnabledComponentsOfActiveObjects) {
+  std::string error;
+  auto script = InputScript::Parse(R"({"events":[{"frame":2,"app":"pause"},{"frame":4,"app":"resume"}]})", error);
+  ASSERT_TRUE(script) << error;
+  world->AddSystem<InputScript>(std::move(*script));
+  auto* active = GameObject::Create("active")->AddComponent<PauseRecorder>();
+  auto* disabled = GameObject::Create("disabled")->AddComponent<PauseRecorder>();
+  disabled->SetEnabled(false);
+  GameObject* parent = GameObject::Create("parent");
+  GameObject* child = GameObject::Create("child", parent->transform());
+  auto* hidden = child->AddComponent<PauseRecorder>();
+  parent->SetActive(false);
+  Step(5);
+  EXPECT_EQ(active->calls, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(disabled->calls.empty());
+  EXPECT_TRUE(hidden->calls.empty());
 }
 
 }  // namespace
