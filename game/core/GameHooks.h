@@ -76,10 +76,6 @@ struct GameHooks {
   std::function<void()> checkAllTask;                   // tasks
   std::function<bool(int)> skinExists;                  // skins: a skin with this Uid
   std::function<std::string(int)> skinSite;             // skins: model template of the skin with this Uid
-  /// ZK_SkinSystem.CB_AD_UnlockBossSkin(uid): the special skin's unlock ad was watched.
-  std::function<void(int skinUid)> adUnlockBossSkin;
-  /// ZK_TrailingSystem.UnlockTrailing(uid).
-  std::function<void(int trailingUid)> unlockTrailing;
   // ---- items and skills ----
   std::function<void()> initItems;
   std::function<void()> clearItemEffect;                // ZK_ItemSystem ClearEffect
