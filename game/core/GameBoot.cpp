@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/GameHooks.h"
+#include "game/screens/UI_Diplomats.h"
 #include "game/core/SingletonRegistry.h"
 #include "game/core/ZK_Game.h"
 #include "game/core/ZK_GameEvent.h"
@@ -58,6 +59,8 @@ void GameBoot::Start(World& world, const GameBootOptions& options) {
   ZK_GameEvent::instance();
   // The services answer the game object's start-up calls.
   ServicesHooks::Install();
+  // The screens: the game object's wake-up starts the UI coordinator through its slot.
+  GameHooks::Get().initUICoordinator = [] { UI_Diplomats::instance()->Init(); };
   ProvideProgressionHooks();
   ZK_Game::instance();
   if (!CallHookOr(GameHooks::Get().showsLoadingScreen, false)) {

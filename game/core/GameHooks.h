@@ -78,6 +78,14 @@ struct GameHooks {
   std::function<bool(int)> skillKnownAndLocked;         // the skill (ESkillType) exists, not yet unlocked
   std::function<void(int)> unlockSkill;                 // ZK_SkillSystem.UnlockSkill(ESkillType), the guide's confirmation
   std::function<bool(int)> isActiveSkill;               // the skill (ESkillType) is used by a button
+  /// The HUD's view of a button skill (ESkillType): unlocked, state (ESkillState value),
+  /// remaining and full cool-down in seconds; and pressing its button.
+  std::function<bool(int)> skillIsUnlocked;
+  std::function<int(int)> skillState;
+  std::function<float(int)> skillCoolDownLeft;
+  std::function<float(int)> skillCoolDownFull;
+  std::function<void(int)> useSkill;
+  std::function<bool()> showSkillRed;                   // ZK_SkillSystem.showSkillRed (main menu badge)
   // ---- services (ads, native bridge, analytics, notifications) ----
   std::function<void()> initAdLogic;
   std::function<void()> addGameNumberAD;                // run counted, level-start analytics

@@ -1,0 +1,2 @@
+#pragma once
+#include "game/screens/UI_IF_Screens.h"
