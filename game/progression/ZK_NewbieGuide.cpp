@@ -2,6 +2,7 @@
 
 #include "game/core/GameHooks.h"
 #include "game/core/ZK_Game.h"
+#include "game/items/ZK_SkillSystem.h"
 
 namespace tiptoe {
 
@@ -17,8 +18,9 @@ void ZK_NewbieGuide::StartGuide(const Vec3& captivePosition) {
 
 void ZK_NewbieGuide::ConfirmGuide(int skillType) {
   const GameHooks& hooks = GameHooks::Get();
-  CallHook(hooks.unlockSkill, skillType);
-  if (CallHookOr(hooks.isActiveSkill, false, skillType)) CallHook(hooks.guideUnlockItem, skillType);
+  ZK_SkillSystem* skills = ZK_SkillSystem::instance();
+  skills->UnlockSkill(static_cast<ESkillType>(skillType));
+  if (skills->IsActiveSkill(static_cast<ESkillType>(skillType))) CallHook(hooks.guideUnlockItem, skillType);
   if (ZK_Game* game = ZK_Game::existing()) game->GamePause(false);
 }
 

@@ -1,6 +1,7 @@
 // The guide's part between the cage and the "Guide" form.
 #include "game/core/GameHooks.h"
 #include "game/core/ZK_Game.h"
+#include "game/items/ZK_SkillSystem.h"
 #include "game/progression/ZK_NewbieGuide.h"
 #include "support/GameFixture.h"
 
@@ -13,8 +14,7 @@ class NewbieGuideTest : public GameFixture {
     GameFixture::SetUp();
     GameHooks& h = GameHooks::Get();
     h.showUI = [this](const std::string& form) { calls.push_back("show " + form); };
-    h.unlockSkill = [this](int type) { calls.push_back("unlock " + std::to_string(type)); };
-    h.isActiveSkill = [](int type) { return type <= 3; };
+    ZK_SkillSystem::instance()->Init();
     h.guideUnlockItem = [this](int type) { calls.push_back("fly " + std::to_string(type)); };
   }
   std::vector<std::string> calls;
@@ -37,13 +37,15 @@ TEST_F(NewbieGuideTest, CagePausesAndTheFormFollowsTwoSecondsLater) {
   Step(200, 0.02f);
   EXPECT_EQ(game->GameState(), EGameState::Pause);
   guide->ConfirmGuide(1);
-  EXPECT_EQ(calls, (std::vector<std::string>{"show Guide", "unlock 1", "fly 1"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"show Guide", "fly 1"}));
+  EXPECT_TRUE(ZK_SkillSystem::instance()->GetSkill(ESkillType::Gun)->_isUnlock);
   EXPECT_EQ(game->GameState(), before);
 }
 
 TEST_F(NewbieGuideTest, SkillWithoutAButtonFliesNothing) {
   ZK_NewbieGuide::instance()->ConfirmGuide(4);
-  EXPECT_EQ(calls, std::vector<std::string>{"unlock 4"});
+  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(ZK_SkillSystem::instance()->GetSkill(ESkillType::Shoe)->_isUnlock);
 }
 
 }  // namespace
