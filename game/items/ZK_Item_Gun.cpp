@@ -49,6 +49,8 @@ bool ZK_Item_Gun::DoUpdate(float /*dt*/) {
 ZK_GuardBase* ZK_Item_Gun::FindTarget(std::span<const Ref<ZK_GuardBase>> guards, const Vec3& agentPos,
                                       const Vec3& agentUp, float range) {
   const int guardLayer = Layers::NameToLayer("Guard");
+  // Every layer but ignore-raycast and the agents': the ray starts inside the agent's own body.
+  const unsigned mask = Physics::kDefaultRaycastLayers & ~Layers::GetMask({"Character"});
   ZK_GuardBase* best = nullptr;
   float bestDistance = 0;
   for (const Ref<ZK_GuardBase>& ref : guards) {
@@ -58,8 +60,7 @@ ZK_GuardBase* ZK_Item_Gun::FindTarget(std::span<const Ref<ZK_GuardBase>> guards,
     const float distance = Magnitude(body - agentPos);
     if (distance > range || distance <= 0) continue;
     RaycastHit hit;
-    if (!Physics::Raycast(agentPos + agentUp, (body - agentPos) / distance, hit, range, Physics::kDefaultRaycastLayers))
-      continue;
+    if (!Physics::Raycast(agentPos + agentUp, (body - agentPos) / distance, hit, range, mask)) continue;
     if (hit.gameObject()->layer() != guardLayer) continue;
     // Strictly nearer only: on a tie the earlier guard of the list stays the choice.
     if (!best || distance < bestDistance) {
