@@ -24,6 +24,7 @@
 #include "game/core/FingerScript.h"
 #include "game/core/GameBoot.h"
 #include "game/items/SkillScript.h"
+#include "game/services/AdRequestScript.h"
 
 using namespace tiptoe;
 
@@ -42,6 +43,7 @@ void DeclareFlags(CommandLine& cl) {
   cl.Add("plot", CommandLine::Kind::Text, "TYPE[/I]", "start plot level I (1-based) of the package TYPE (Space, Mirror, Small, ... or 1..8) at once");
   cl.Add("finger", CommandLine::Kind::Text, "FILE", "play a scripted finger: timed touch positions (JSON), from the first level frame");
   cl.Add("skill", CommandLine::Kind::Text, "NAME@S,...", "press skill buttons (gun, reducer, potion, reset) after S seconds of play");
+  cl.Add("ad", CommandLine::Kind::Text, "SITE[:V][@S]", "press a rewarded-ad button after S seconds (AddCoin, MoreCoin:120, AddCard, BossSkin:3, UnlockTheme:Space, UnlockTail:4)");
   cl.Add("no-state-lines", CommandLine::Kind::Switch, "", "headless: do not print the game state changes (\"state Playing\") on stdout");
 }
 
@@ -111,6 +113,11 @@ int main(int argc, char** argv) {
     if (!skillScript) return Fail("--skill: " + error);
   }
 
+  std::optional<AdRequestScript> adRequest;
+  if (cl.Has("ad")) {
+    adRequest = AdRequestScript::Parse(cl.GetText("ad"), error);
+    if (!adRequest) return Fail("--ad: " + error);
+  }
   const std::string screenshot = cl.GetText("screenshot", "");
   // Headless runs play into a silent device (SDL would try ALSA otherwise);
   // drawing only happens offscreen, and only for a screenshot.
@@ -130,6 +137,7 @@ int main(int argc, char** argv) {
   if (script) world.AddSystem<InputScript>(std::move(*script));
   if (finger) world.AddSystem<FingerScript>(std::move(*finger));
   if (skillScript) world.AddSystem<SkillScript>(std::move(*skillScript));
+  if (adRequest) world.AddSystem<AdRequestScript>(std::move(*adRequest));
   world.AddSystem<InputSystem>();
   world.AddSystem<AudioSystem>();
   if (offscreen) world.AddSystem<RenderSystem>(offscreen->CreateRenderBackend());
@@ -140,6 +148,7 @@ int main(int argc, char** argv) {
   if (headless) {
     for (int i = 0; i < frames; ++i) world.Tick(dt);
     Log::Info("headless run finished after " + std::to_string(frames) + " frames");
+    if (boot.stateLines) std::fprintf(stdout, "%s\n", GameBoot::ProgressLine().c_str());
     if (offscreen && !offscreen->SaveScreenshot(screenshot)) return 1;
     return 0;
   }

@@ -87,6 +87,7 @@ void DesktopAdOverlay::Update() {
   if (playing) {
     Subscribe();
     if (CloseRequested()) _sdk->CloseEarly();
+    Input::Reset();
   }
   _sdk->Advance(Time::deltaTime());
 }

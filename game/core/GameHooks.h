@@ -82,18 +82,12 @@ struct GameHooks {
   std::function<void()> checkAllTask;                   // tasks
   std::function<bool(int)> skinExists;                  // skins: a skin with this Uid
   std::function<std::string(int)> skinSite;             // skins: model template of the skin with this Uid
-  /// ZK_SkinSystem.CB_AD_UnlockBossSkin(uid): the special skin's unlock ad was watched.
-  std::function<void(int skinUid)> adUnlockBossSkin;
-  /// ZK_TrailingSystem.UnlockTrailing(uid).
-  std::function<void(int trailingUid)> unlockTrailing;
   // ---- services (ads, native bridge, analytics, notifications) ----
   std::function<void()> initAdLogic;
   std::function<void()> addGameNumberAD;                // run counted, level-start analytics
   std::function<void(int)> sdkSetLevel;                 // native bridge SetLevel
   std::function<void(const std::string&)> analyticsLevelDeath;
   std::function<void()> initNotifications;
-  /// MC_Trailing.Init on a trail the agent just put on (the trail's root object).
-  std::function<void(GameObject* trail)> trailingInit;
   // ---- services (ads, native bridge, analytics, notifications) ----
   /// ZK_AD_Logic.Vibrate: vibrates only when the player enabled vibration.
   std::function<void(int time, int power)> vibrate;

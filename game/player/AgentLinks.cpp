@@ -39,7 +39,6 @@ float SpeedUp() {
   return skills ? skills->SpeedUp() : 1.f;
 }
 
-void TrailingInit(GameObject* trail) { CallHook(H().trailingInit, trail); }
 void Vibrate(int time, int power) { CallHook(H().vibrate, time, power); }
 
 }  // namespace tiptoe::AgentLinks

@@ -6,6 +6,8 @@
 #include "game/core/GameHooks.h"
 #include "game/data/ZK_CoreData.h"
 #include "game/level/ZK_SceneManager.h"
+#include "game/progression/ZK_SkinSystem.h"
+#include "game/progression/ZK_TrailingSystem.h"
 #include "game/services/EAnalyticsType.h"
 #include "game/services/ServicesHooks.h"
 #include "game/services/ServicesSettings.h"
@@ -90,13 +92,13 @@ void ZK_AD_Logic::RealAdPlayCompleted(const std::string& param) {
     core->SetCardNumber(core->CardNumber() + 3);
     CallHook(H().keyNumberChanged);
   } else if (param == ZK_AD_Interface::AD_BossSkin) {
-    CallHook(H().adUnlockBossSkin, _bossSkinUID);
+    ZK_SkinSystem::instance()->CB_AD_UnlockBossSkin(_bossSkinUID);
     CallHook(H().cbUnlockBossSkin, _bossSkinUID);
   } else if (param == ZK_AD_Interface::AD_UnlockTheme) {
     ZK_SceneManager::instance()->UnlockPlotLevel(_unlcokPlotType);
     CallHook(H().cbUnlockTheme, static_cast<int>(_unlcokPlotType));
   } else if (param == ZK_AD_Interface::AD_UnlockTail) {
-    CallHook(H().unlockTrailing, _unlockTrailingUID);
+    ZK_TrailingSystem::instance()->UnlockTrailing(_unlockTrailingUID);
     CallHook(H().cbUnlockTrailing, _unlockTrailingUID);
   } else if (param == ZK_AD_Interface::AD_Skip) {
     ZK_SceneManager::instance()->CB_Skip();
@@ -104,6 +106,8 @@ void ZK_AD_Logic::RealAdPlayCompleted(const std::string& param) {
     return;
   }
   core->_isADPlayer = false;
+  Log::Info("~~~AD reward paid: " + param + " (coins " + std::to_string(core->MoneyNumber()) + ", keys " +
+            std::to_string(core->CardNumber()) + ")");
 }
 
 void ZK_AD_Logic::OpenPage(const std::string& url, const char* what) {

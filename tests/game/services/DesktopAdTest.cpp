@@ -100,13 +100,27 @@ TEST_F(DesktopAdTest, ClosingTheAdEarlyPaysNothing) {
   }
 }
 
-TEST_F(DesktopAdTest, AClickElsewhereDoesNotCloseTheAd) {
+/// Counts the presses the game would see.
+class PressCounter : public Component {
+ public:
+  void Update() override { presses += Input::GetMouseButtonDown(0) ? 1 : 0; }
+  int presses = 0;
+};
+
+TEST_F(DesktopAdTest, WhileAnAdPlaysTheGameSeesNoInputAndOnlyTheBoxCloses) {
+  auto* game = GameObject::Create("game")->AddComponent<PressCounter>();
+  Input::QueueMouseMove({100, 100});
+  Input::QueueMouseButton(0, true);
+  Step(1, 0.025f);
+  EXPECT_EQ(game->presses, 1);
+  Input::QueueMouseButton(0, false);
   Run(sdk->settings().adWarmupSeconds + 0.1f);
   ads().AD_AddCard();
-  Input::QueueMouseMove({100, 100});
+  Step(1, 0.025f);  // the overlay exists from the frame after the request
   Input::QueueMouseButton(0, true);
   Step(2, 0.025f);
   EXPECT_EQ(sdk->playingSite(), "AddCard");
+  EXPECT_EQ(game->presses, 1);
 }
 
 TEST_F(DesktopAdTest, AnAdAskedForBeforeItIsReadyFailsToShowAndPaysNothing) {

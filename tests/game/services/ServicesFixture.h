@@ -37,8 +37,6 @@ class ServicesFixture : public GameFixture {
     h.cbUnlockBossSkin = [this](int uid) { hooks.push_back("CB_UnlockBossSkin " + std::to_string(uid)); };
     h.cbUnlockTheme = [this](int type) { hooks.push_back("CB_UnlockTheme " + std::to_string(type)); };
     h.cbUnlockTrailing = [this](int uid) { hooks.push_back("CB_UnlockTrailing " + std::to_string(uid)); };
-    h.adUnlockBossSkin = [this](int uid) { hooks.push_back("CB_AD_UnlockBossSkin " + std::to_string(uid)); };
-    h.unlockTrailing = [this](int uid) { hooks.push_back("UnlockTrailing " + std::to_string(uid)); };
   }
   void TearDown() override {
     GameFixture::TearDown();

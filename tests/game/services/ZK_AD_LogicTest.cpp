@@ -6,6 +6,8 @@
 #include "engine/platform/Platform.h"
 #include "game/core/ZK_Tools.h"
 #include "game/services/ServicesFixture.h"
+#include "game/progression/ZK_SkinSystem.h"
+#include "game/progression/ZK_TrailingSystem.h"
 #include "game/services/ZK_AD_Interface.h"
 
 namespace tiptoe::test {
@@ -31,16 +33,18 @@ TEST_F(AdLogicTest, EachSitePaysItsSlotThenRelaysToItsScreen) {
       {"AddCoin", [](ZK_AD_Logic& a) { a.AD_AddCoin(); }, "AddCoin", gift, 1,
        {"refreshShowMoneyText delayed", "CB_AddCoin"}},
       {"AddCard", [](ZK_AD_Logic& a) { a.AD_AddCard(); }, "AddCard", 0, 3, {"CB_KeyNumberChanged"}},
-      {"BossSkin", [](ZK_AD_Logic& a) { a.AD_BossSkin(17); }, "BossSkin", 0, 1,
-       {"CB_AD_UnlockBossSkin 17", "CB_UnlockBossSkin 17"}},
+      {"BossSkin", [](ZK_AD_Logic& a) { a.AD_BossSkin(3); }, "BossSkin", 0, 1, {"CB_UnlockBossSkin 3"}},
       {"UnlockTheme", [](ZK_AD_Logic& a) { a.AD_UnlockTheme(ELevelType::Dark); }, "UnlockTheme", 0, 1,
        {"CB_UnlockTheme 6"}},
-      {"UnlockTail", [](ZK_AD_Logic& a) { a.AD_UnlockTrailing(4); }, "UnlockTail", 0, 1,
-       {"UnlockTrailing 4", "CB_UnlockTrailing 4"}},
+      {"UnlockTail", [](ZK_AD_Logic& a) { a.AD_UnlockTrailing(4); }, "UnlockTail", 0, 1, {"CB_UnlockTrailing 4"}},
   };
   ZK_CoreData::_globalData.SettlementMultiple = 3;
   scene()._archiveInfo._curLevelIndex = 49;  // every plot package can be unlocked
   const int darkAds = scene().PlotProgress(ELevelType::Dark)._unlockParam;
+  ZK_SkinSystem::instance()->Init();
+  ZK_TrailingSystem::instance()->Init();
+  ASSERT_TRUE(ZK_SkinSystem::instance()->GetSkinInfo(3)->IsLocked());
+  ASSERT_TRUE(ZK_TrailingSystem::instance()->GetTrailingInfo(4)->IsLocked());
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     core().SetMoneyNumber(120);
@@ -58,6 +62,8 @@ TEST_F(AdLogicTest, EachSitePaysItsSlotThenRelaysToItsScreen) {
     EXPECT_FALSE(core()._isADPlayer);
   }
   EXPECT_EQ(scene().PlotProgress(ELevelType::Dark)._unlockParam, darkAds + 1);
+  EXPECT_FALSE(ZK_SkinSystem::instance()->GetSkinInfo(3)->IsLocked());
+  EXPECT_FALSE(ZK_TrailingSystem::instance()->GetTrailingInfo(4)->IsLocked());
   EXPECT_EQ(core()._archivedData._plotPackageArchiveInfoDic->at(ELevelType::Dark)._unlockParam, darkAds + 1);
 }
 
@@ -85,10 +91,14 @@ TEST_F(AdLogicTest, CoinSitesShareOneSlotSoTheNewerRequestPaysBoth) {
 }
 
 TEST_F(AdLogicTest, ATrailUnlockCompletingAfterItsScreenClosedStillUnlocks) {
+  ZK_TrailingSystem::instance()->Init();
+  ASSERT_TRUE(ZK_TrailingSystem::instance()->GetTrailingInfo(6)->IsLocked());
   ads().AD_UnlockTrailing(6);
   GameHooks::Get().cbUnlockTrailing = nullptr;  // the trail screen is gone: the relay reaches nothing
   CompleteSite("UnlockTail");
-  EXPECT_EQ(hooks, std::vector<std::string>{"UnlockTrailing 6"});
+  EXPECT_FALSE(ZK_TrailingSystem::instance()->GetTrailingInfo(6)->IsLocked());
+  EXPECT_EQ(core()._archivedData._TrailingArchiveInfo->_trailingUnlockList.back(), 6);
+  EXPECT_TRUE(hooks.empty());
 }
 
 TEST_F(AdLogicTest, AnythingButACompletionWithAKnownSitePaysNothing) {

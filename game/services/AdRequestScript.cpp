@@ -1,0 +1,75 @@
+#include "game/services/AdRequestScript.h"
+
+#include <charconv>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/services/EAnalyticsType.h"
+#include "game/services/ZK_AD_Interface.h"
+#include "game/services/ZK_AD_Logic.h"
+
+namespace tiptoe {
+namespace {
+
+bool ParseInt(std::string_view s, int& out) {
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return !s.empty() && ec == std::errc() && end == s.data() + s.size();
+}
+
+}  // namespace
+
+std::optional<AdRequestScript> AdRequestScript::Parse(std::string_view text, std::string& error) {
+  AdRequestScript script;
+  if (size_t at = text.find('@'); at != std::string_view::npos) {
+    std::string seconds(text.substr(at + 1));
+    char* end = nullptr;
+    script._at = std::strtod(seconds.c_str(), &end);
+    if (seconds.empty() || *end != '\0' || !(script._at >= 0)) {
+      error = "the time after @ is seconds from the start";
+      return std::nullopt;
+    }
+    text = text.substr(0, at);
+  }
+  std::string_view value;
+  if (size_t colon = text.find(':'); colon != std::string_view::npos) {
+    value = text.substr(colon + 1);
+    text = text.substr(0, colon);
+  }
+  script._site = std::string(text);
+  const bool needsValue = script._site == ZK_AD_Interface::AD_MoreCoin || script._site == ZK_AD_Interface::AD_BossSkin ||
+                          script._site == ZK_AD_Interface::AD_UnlockTheme || script._site == ZK_AD_Interface::AD_UnlockTail;
+  const bool known = needsValue || script._site == ZK_AD_Interface::AD_AddCoin || script._site == ZK_AD_Interface::AD_AddCard;
+  if (!known) {
+    error = "no ad button for \"" + script._site + "\" (AddCoin, MoreCoin:N, AddCard, BossSkin:UID, UnlockTheme:TYPE, UnlockTail:ID)";
+    return std::nullopt;
+  }
+  if (needsValue) {
+    bool ok = ParseInt(value, script._value);
+    if (!ok && script._site == ZK_AD_Interface::AD_UnlockTheme)
+      for (int t = 1; t <= 8 && !ok; ++t)
+        if (value == LevelTypeName(static_cast<ELevelType>(t))) script._value = t, ok = true;
+    if (!ok) {
+      error = script._site + " needs a value after a colon";
+      return std::nullopt;
+    }
+  } else if (!value.empty()) {
+    error = script._site + " takes no value";
+    return std::nullopt;
+  }
+  return script;
+}
+
+void AdRequestScript::BeginFrame(World& world) {
+  if (_done || world.clock().time < _at) return;
+  _done = true;
+  Log::Info("ad button pressed: " + _site);
+  ZK_AD_Logic* ads = ZK_AD_Logic::instance();
+  if (_site == ZK_AD_Interface::AD_AddCoin) ads->AD_AddCoin();
+  else if (_site == ZK_AD_Interface::AD_MoreCoin) ads->AD_MoreCoin(_value);
+  else if (_site == ZK_AD_Interface::AD_AddCard) ads->AD_AddCard();
+  else if (_site == ZK_AD_Interface::AD_BossSkin) ads->AD_BossSkin(_value);
+  else if (_site == ZK_AD_Interface::AD_UnlockTheme) ads->AD_UnlockTheme(static_cast<ELevelType>(_value));
+  else if (_site == ZK_AD_Interface::AD_UnlockTail) ads->AD_UnlockTrailing(_value);
+}
+
+}  // namespace tiptoe
