@@ -139,6 +139,7 @@ int main(int argc, char** argv) {
   if (headless) {
     for (int i = 0; i < frames; ++i) world.Tick(dt);
     Log::Info("headless run finished after " + std::to_string(frames) + " frames");
+    if (boot.stateLines) std::fprintf(stdout, "%s\n", GameBoot::ProgressLine().c_str());
     if (offscreen && !offscreen->SaveScreenshot(screenshot)) return 1;
     return 0;
   }

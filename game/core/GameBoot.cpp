@@ -10,7 +10,9 @@
 #include "game/core/SingletonRegistry.h"
 #include "game/core/ZK_Game.h"
 #include "game/core/ZK_GameEvent.h"
+#include "game/data/ZK_CoreData.h"
 #include "game/level/ZK_SceneLoading.h"
+#include "game/level/ZK_SceneManager.h"
 #include "game/services/ServicesHooks.h"
 
 namespace tiptoe {
@@ -64,6 +66,13 @@ void GameBoot::Start(World& world, const GameBootOptions& options) {
     loader->sceneName = kMainScene;
     loader->_standalone = true;
   }
+}
+
+std::string GameBoot::ProgressLine() {
+  const ZK_SceneManager* scene = ZK_SceneManager::existing();
+  const ZK_CoreData* data = ZK_CoreData::existing();
+  return "progress " + std::to_string(scene ? scene->_archiveInfo._curLevelIndex : 0) + " coins " +
+         std::to_string(data ? data->MoneyNumber() : 0) + " keys " + std::to_string(data ? data->CardNumber() : 0);
 }
 
 bool GameBoot::ParsePlot(const std::string& text, ELevelType& type, int& index, std::string& error) {

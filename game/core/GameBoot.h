@@ -35,6 +35,8 @@ class GameBoot {
   static void Start(World& world, const GameBootOptions& options = {});
   /// The options of the running game (applied by ZK_Game::Init).
   static const GameBootOptions& Options();
+  /// "progress 1 coins 140 keys 0": main-line levels passed and the archive's coins and keys.
+  static std::string ProgressLine();
   /// Parses "Space/2", "Mirror" or "3/1" (a level type name or number, and
   /// an optional 1-based level); false with `error` for anything else.
   static bool ParsePlot(const std::string& text, ELevelType& type, int& index, std::string& error);

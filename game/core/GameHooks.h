@@ -94,8 +94,6 @@ struct GameHooks {
   std::function<void(int)> sdkSetLevel;                 // native bridge SetLevel
   std::function<void(const std::string&)> analyticsLevelDeath;
   std::function<void()> initNotifications;
-  /// MC_Trailing.Init on a trail the agent just put on (the trail's root object).
-  std::function<void(GameObject* trail)> trailingInit;
   // ---- services (ads, native bridge, analytics, notifications) ----
   /// ZK_AD_Logic.Vibrate: vibrates only when the player enabled vibration.
   std::function<void(int time, int power)> vibrate;

@@ -29,7 +29,6 @@ bool IsPotioning() { return CallHookOr(H().isPotioning, false); }
 void ExitPotion() { CallHook(H().exitPotion); }
 float SpeedUp() { return CallHookOr(H().speedUp, 1.f); }
 
-void TrailingInit(GameObject* trail) { CallHook(H().trailingInit, trail); }
 void Vibrate(int time, int power) { CallHook(H().vibrate, time, power); }
 
 }  // namespace tiptoe::AgentLinks

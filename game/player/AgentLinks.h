@@ -1,7 +1,7 @@
 #pragma once
 // What the two agent controllers ask of the rest of the game: the loop's state,
-// the level being played, the item and skill systems,
-// the trail and the vibration service. One place, so the controllers read the
+// the level being played, the item and skill systems and the vibration
+// service, through hook slots their providers fill. One place, so the controllers read the
 // same whichever of those systems exists yet; a missing one answers with the
 // value that leaves the agent's own behaviour intact (no potion, speed-up 1).
 #include <string>
@@ -38,7 +38,6 @@ bool IsPotioning();
 void ExitPotion();
 float SpeedUp();
 
-void TrailingInit(GameObject* trail);
 void Vibrate(int time, int power);
 
 }  // namespace AgentLinks

@@ -24,6 +24,8 @@ class ZK_Character : public ZK_CharacterCore<ZK_Character> {
   /// The current movement direction (read by footprint trails).
   Vec3 _spaceDir{0};
 
+  using ZK_CharacterCore::RefreshSkin;
+  using ZK_CharacterCore::RefreshTrailing;
   bool RefreshSkin(const std::string& skinSite, int initialUnlockType) override;
   bool RefreshTrailing(const std::string& trailingSite) override;
   void CharacterInvisible() override;

@@ -14,6 +14,8 @@ class ZK_Character2 : public ZK_CharacterCore<ZK_Character2> {
 
  public:
   void Init() override;
+  using ZK_CharacterCore::RefreshSkin;
+  using ZK_CharacterCore::RefreshTrailing;
   bool RefreshSkin(const std::string& skinSite, int initialUnlockType) override;
   void ShowGun() override;
   void HideGun() override;

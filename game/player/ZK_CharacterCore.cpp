@@ -18,6 +18,9 @@
 #include "game/player/ZK_Character.h"
 #include "game/player/ZK_Character2.h"
 #include "game/player/ZK_Import.h"
+#include "game/progression/MC_Trailing.h"
+#include "game/progression/SSkinInfo.h"
+#include "game/progression/STrailingInfo.h"
 #include "game/props/MC_Knife.h"
 
 namespace tiptoe {
@@ -425,35 +428,55 @@ bool ZK_CharacterCore<Self>::RefreshSkin(const std::string& skinSite, int initia
 }
 
 template <class Self>
+bool ZK_CharacterCore<Self>::RefreshSkin(const SSkinInfo& skin) {
+  return RefreshSkin(skin._skinSite, static_cast<int>(skin._initialUnlockType));
+}
+
+template <class Self>
 bool ZK_CharacterCore<Self>::RefreshTrailing(const std::string& trailingSite) {
   if (!_rootShow) return false;
   PrefabRef prefab(trailingSite);
   if (!prefab.Get()) return false;
-  if (GameObject* old = _curTrailing.Get()) {
+  if (GameObject* old = _trailObject.Get()) {
     old->SetActive(false);
     World::Current().Destroy(old);
   }
   GameObject* trail = prefab.Instantiate(_rootShow.Get());
   if (!trail) return false;
   trail->transform()->SetLocalPosition(Vec3(0));
-  _curTrailing = trail;
-  AgentLinks::TrailingInit(trail);
+  _trailObject = trail;
+  _curTrailing = trail->GetComponent<MC_Trailing>();
+  if (_curTrailing) _curTrailing->Init();
   return true;
 }
 
 template <class Self>
+bool ZK_CharacterCore<Self>::RefreshTrailing(const STrailingInfo& info) {
+  return RefreshTrailing(info._trailingSite);
+}
+
+template <class Self>
+void ZK_CharacterCore<Self>::ClearTrailStreaks() {
+  if (_curTrailing) {
+    _curTrailing->ClearTrail();
+  } else if (GameObject* trail = _trailObject.Get()) {
+    for (TrailRenderer* t : trail->GetComponentsInChildren<TrailRenderer>(true)) t->Clear();
+  }
+}
+
+template <class Self>
 void ZK_CharacterCore<Self>::ShowTrail() {
-  GameObject* trail = _curTrailing.Get();
+  GameObject* trail = _trailObject.Get();
   if (!trail) return;
   trail->SetActive(true);
-  for (TrailRenderer* t : trail->GetComponentsInChildren<TrailRenderer>(true)) t->Clear();
+  ClearTrailStreaks();
 }
 
 template <class Self>
 void ZK_CharacterCore<Self>::HideTrail() {
-  GameObject* trail = _curTrailing.Get();
+  GameObject* trail = _trailObject.Get();
   if (!trail) return;
-  for (TrailRenderer* t : trail->GetComponentsInChildren<TrailRenderer>(true)) t->Clear();
+  ClearTrailStreaks();
   trail->SetActive(false);
 }
 

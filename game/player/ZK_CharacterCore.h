@@ -30,6 +30,9 @@ namespace tiptoe {
 class Animator;
 class Collider;
 class MC_Knife;
+class MC_Trailing;
+struct SSkinInfo;
+struct STrailingInfo;
 class Material;
 class Renderer;
 class Transform;
@@ -81,8 +84,8 @@ class ZK_CharacterCore : public Mono_Singleton_DontDestroyOnLoad<Self> {
   /// The skin model's first renderer and its own material.
   Ref<Renderer> _rendererShow;
   std::shared_ptr<Material> _normalMaterial;
-  /// The trail's root object (its MC_Trailing lives there).
-  Ref<GameObject> _curTrailing;
+  /// The trail put on by RefreshTrailing (none before the first one).
+  Ref<MC_Trailing> _curTrailing;
   /// A gun shot is in progress.
   bool isShooting = false;
   bool _isCamouflage = false;
@@ -108,9 +111,11 @@ class ZK_CharacterCore : public Mono_Singleton_DontDestroyOnLoad<Self> {
   /// false (and nothing changes) when it cannot be loaded. `initialUnlockType`
   /// is the skin's table kind, which decides the knife.
   virtual bool RefreshSkin(const std::string& skinSite, int initialUnlockType);
+  bool RefreshSkin(const SSkinInfo& skin);
   /// Replaces the trail by an instance of the template at `trailingSite`;
   /// false (nothing changes) when it cannot be loaded.
   virtual bool RefreshTrailing(const std::string& trailingSite);
+  bool RefreshTrailing(const STrailingInfo& info);
   virtual void CharacterInvisible();
   virtual void CharacterInvisibleResume();
   virtual void CharacterReduce();
@@ -163,6 +168,8 @@ class ZK_CharacterCore : public Mono_Singleton_DontDestroyOnLoad<Self> {
   void TurnShowTowards(const Vec3& direction, float fraction);
 
   Ref<GameObject> _skinModel;
+  /// The trail's root object (shown and hidden as a whole).
+  Ref<GameObject> _trailObject;
   /// Every renderer of the skin model with its own material.
   std::vector<std::pair<Ref<Renderer>, std::shared_ptr<Material>>> _skinRenderers;
   int _skinInitialUnlockType = -1;
@@ -181,6 +188,7 @@ class ZK_CharacterCore : public Mono_Singleton_DontDestroyOnLoad<Self> {
   void StopPassAnim();
   Routine ShootTargetAnim(Ref<Transform> target, std::function<void(Vec3)> kill);
   void ApplySkinLook(bool invisible);
+  void ClearTrailStreaks();
 
  public:
   template <class T, class M, class B>

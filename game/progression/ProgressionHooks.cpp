@@ -35,9 +35,6 @@ void ProvideProgressionHooks() {
     const SSkinInfo* skin = ZK_SkinSystem::instance()->GetSkinInfo(uid);
     return skin ? skin->_skinSite : std::string();
   };
-  hooks.trailingInit = [](GameObject* trail) {
-    if (MC_Trailing* effect = trail ? trail->GetComponent<MC_Trailing>() : nullptr) effect->Init();
-  };
 }
 
 }  // namespace tiptoe

@@ -1,6 +1,8 @@
-// Shared lighting of the lit shaders (fragment stage): ambient from three
-// colours by the surface's facing, plus up to two directional and four spot
-// or point lights, all per pixel so the night spot light draws a round pool.
+// Shared lighting of the lit shaders: ambient from three colours by the
+// surface's facing, up to two directional lights, and up to four spot or
+// point lights. The first two are smooth over low-poly faces and run per
+// vertex (flat faces come out exact); the local lights run per pixel, so the
+// night spot light draws a round pool, and cost nothing when there are none.
 uniform vec3 u_AmbientSky;
 uniform vec3 u_AmbientEquator;
 uniform vec3 u_AmbientGround;
@@ -16,12 +18,17 @@ vec3 AmbientLight(vec3 n) {
   return n.y >= 0.0 ? mix(u_AmbientEquator, u_AmbientSky, n.y) : mix(u_AmbientEquator, u_AmbientGround, -n.y);
 }
 
-vec3 DirectLight(vec3 n, vec3 worldPosition) {
+vec3 DirectionalLight(vec3 n) {
   vec3 sum = vec3(0.0);
   for (int i = 0; i < 2; ++i) {
     if (i >= u_DirCount) break;
     sum += u_DirColor[i] * max(dot(n, -u_DirDirection[i]), 0.0);
   }
+  return sum;
+}
+
+vec3 LocalLight(vec3 n, vec3 worldPosition) {
+  vec3 sum = vec3(0.0);
   for (int i = 0; i < 4; ++i) {
     if (i >= u_LocalCount) break;
     vec3 toLight = u_LocalPosition[i].xyz - worldPosition;

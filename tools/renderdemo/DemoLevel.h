@@ -14,7 +14,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
@@ -121,9 +123,29 @@ inline GameObject* Guard(const Vec3& from, const Vec3& to, float speed, float an
   return guard;
 }
 
+/// Steers its object like the game's floating joystick: hold the mouse (or a
+/// finger) down and drag; the object runs towards the drag.
+class DemoMouseSteer : public Component {
+ public:
+  float speed = 8;
+  void Update() override {
+    if (Input::GetMouseButtonDown(0)) _anchor = Input::mousePosition();
+    if (!Input::GetMouseButton(0)) return;
+    Vec2 d = Input::mousePosition() - _anchor;
+    if (glm::length(d) < 8) return;
+    d = glm::normalize(d);
+    const Vec3 dir(d.x, 0, d.y);  // screen up is away from the camera
+    transform()->SetPositionAndRotation(transform()->position() + dir * speed * Time::deltaTime(), LookRotation(dir));
+  }
+
+ private:
+  Vec2 _anchor{0};
+};
+
 struct DemoOptions {
   bool night = false;
   bool heavy = false;  ///< a dense level: many walls, guards, coins and effects
+  bool steer = false;  ///< the agent follows mouse drags instead of walking by itself
 };
 
 /// Builds the level into the world's active scene; returns the agent.
@@ -164,6 +186,7 @@ inline GameObject* BuildDemoLevel(const DemoOptions& options = {}) {
   // Inner walls: one that cuts the middle guard's cone.
   Wall(Vec3(-4, 1, 3), Vec3(8, 2, 1));
   Wall(Vec3(6, 1, -6), Vec3(1, 2, 7));
+  Wall(Vec3(0, 1, 7.5f), Vec3(1.5f, 2, 1.5f));  // a pillar the first guard's cone runs into
 
   // Exit: a green pad with an arch, at the far end.
   Solid("Exit", "Box", "Materials/Exit", Vec3(0, 0.03f, halfD - 3), Vec3(4, 0.06f, 3));
@@ -175,8 +198,12 @@ inline GameObject* BuildDemoLevel(const DemoOptions& options = {}) {
   GameObject* agent = GameObject::Create("Agent");
   agent->SetLayer(Layers::NameToLayer("Character"));
   agent->transform()->SetPosition(Vec3(-6, 0, -12));
-  auto* walk = agent->AddComponent<DemoPatrol>();
-  walk->a = Vec3(-7, 0, -14), walk->b = Vec3(-1, 0, -4), walk->speed = 5;
+  if (options.steer) {
+    agent->AddComponent<DemoMouseSteer>();
+  } else {
+    auto* walk = agent->AddComponent<DemoPatrol>();
+    walk->a = Vec3(-7, 0, -14), walk->b = Vec3(-1, 0, -4), walk->speed = 5;
+  }
   Solid("Body", "Capsule", "Materials/Agent", Vec3(0, 1, 0), Vec3(1, 0.5f, 1), agent->transform());
   Solid("Eyes", "Box", "Materials/Eyes", Vec3(0, 1.55f, 0.42f), Vec3(0.55f, 0.16f, 0.12f), agent->transform());
   GameObject* streak = GameObject::Create("Trail", agent->transform());

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "game/progression/MC_Trailing.h"
 #include "game/props/MC_Knife.h"
 #include "game/effects/ZK_Effect.h"
 #include "game/effects/Zk_EffectManager.h"
@@ -243,6 +244,20 @@ TEST_F(ZK_CharacterTest, KnifeShowsForGrantedSkinsWhileTheGunIsAway) {
   EXPECT_FALSE(agent2->_knife->gameObject()->activeSelf()) << "its gun does not touch the knife";
   agent2->SetCharacterState(ECharacterState::Spawn);
   EXPECT_TRUE(agent2->_knife->gameObject()->activeSelf());
+}
+
+TEST_F(ZK_CharacterTest, TrailStartsCleanAtTheSpawnAndIsPutAwayAtTheExit) {
+  ASSERT_TRUE(agent->RefreshTrailing("Prefab/Effect/Trailing_Dust"));
+  ASSERT_TRUE(agent->_curTrailing);
+  EXPECT_TRUE(agent2->_curTrailing) << "the second agent wears the same trail";
+  EXPECT_FALSE(agent->RefreshTrailing("Prefab/Effect/NoSuchTrail"));
+  GameObject* trail = agent->_curTrailing->gameObject();
+  StartRun();
+  EXPECT_FALSE(trail->activeSelf()) << "hidden on Idle";
+  Step(1, 0.025f);
+  EXPECT_TRUE(trail->activeSelf()) << "shown 0.02 s later";
+  WalkInto(agent, "Forward");
+  EXPECT_FALSE(trail->activeSelf());
 }
 
 TEST_F(ZK_CharacterTest, LooksReachTheSecondAgentOnlyWhileItIsActive) {

@@ -119,6 +119,13 @@ class ProgressionFixture : public GameFixture {
     ZK_Character::instance();
   }
 
+  std::filesystem::path _gameRoot;
+  std::filesystem::path _tableRoot;
+  std::map<std::string, std::string> _overrides;
+  std::unique_ptr<ScopedResourceRoot> _resourceRoot;
+  static inline int _counter = 0;
+
+ protected:
   /// The game's tables, with the overridden ones replaced, in a folder of their
   /// own; everything else of the content is linked in unchanged.
   void UseTables() {
@@ -138,12 +145,6 @@ class ProgressionFixture : public GameFixture {
     DataModule::DataModuleManager::Reset();
     _resourceRoot = std::make_unique<ScopedResourceRoot>(_tableRoot);
   }
-
-  std::filesystem::path _gameRoot;
-  std::filesystem::path _tableRoot;
-  std::map<std::string, std::string> _overrides;
-  std::unique_ptr<ScopedResourceRoot> _resourceRoot;
-  static inline int _counter = 0;
 };
 
 }  // namespace tiptoe::test

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "game/guards/LevelPieceFixture.h"
+#include "game/guards/ZK_Guard_Patrol.h"
+#include "game/props/ZK_Prop_Infrared.h"
+
+namespace tiptoe::test {
+namespace {
+
+// Every shipped guard and prop template builds without a single complaint,
+// with every reference resolved, and initialises on a floor.
+TEST_F(LevelPieceFixture, ShippedGuardAndPropTemplatesBuildAndInitialiseCleanly) {
+  Templates::SetStrict(true);
+  LogCapture log;
+  int count = 0;
+  for (const char* folder : {"Prefab/Guard", "Prefab/Props"}) {
+    for (const auto& entry : std::filesystem::directory_iterator(Resources::Root() / folder)) {
+      if (entry.path().extension() != ".json") continue;
+      const std::string path = std::string(folder) + "/" + entry.path().stem().string();
+      Transform* parent = entry.path().string().find("Guard") != std::string::npos ? guards->transform() : props->transform();
+      GameObject* go = Templates::Instantiate(path, parent);
+      EXPECT_NE(go, nullptr) << path;
+      if (go) go->transform()->SetPosition({count * 12.f - 100, 0, 30});
+      ++count;
+    }
+  }
+  EXPECT_GE(count, 20);
+  InitFloor();
+  StartRun();
+  MoveAgent({0, 1, -30});
+  Play(10);
+  EXPECT_TRUE(log.Texts(LogLevel::Error).empty()) << log.Texts(LogLevel::Error).front();
+  EXPECT_TRUE(log.Texts(LogLevel::Warning).empty()) << log.Texts(LogLevel::Warning).front();
+  EXPECT_FALSE(Caught());
+  Templates::SetStrict(false);
+}
+
+TEST_F(LevelPieceFixture, ShippedPatrolGuardWalksItsRouteAndCatchesTheAgentInFront) {
+  GameObject* go = Templates::Instantiate("Prefab/Guard/Patrol", guards->transform());
+  go->transform()->SetPosition({0, 0, 0});
+  auto* guard = go->GetComponent<ZK_Guard_Patrol>();
+  InitFloor();
+  StartRun();
+  MoveAgent({-20, 1, -20});
+  Play(40);
+  EXPECT_GT(guard->_guard->position().z, 1.5f) << "walking toward its first point";
+  MoveAgent(guard->_guard->position() + Vec3(0, 1, 3));
+  Play(2);
+  EXPECT_TRUE(Caught());
+}
+
+TEST_F(LevelPieceFixture, ShippedLaserEndsTheRunWhenTheAgentWalksIntoTheBeam) {
+  GameObject* go = Templates::Instantiate("Prefab/Props/Laser", props->transform());
+  go->transform()->SetPosition({0, 0, 6});
+  auto* laser = go->GetComponent<ZK_Prop_Infrared>();
+  InitFloor();
+  StartRun();
+  MoveAgent({0, 1, 0});
+  Play(4);
+  MoveAgent({0, 1, 3});  // onto the switch: the beams retract
+  Play(4);
+  EXPECT_TRUE(laser->_isOn);
+  MoveAgent({0, 1, 6});
+  Play(2);
+  EXPECT_FALSE(Caught()) << "held off";
+  MoveAgent({0, 1, 12});
+  Play(60);  // off the switch: back after the 1 s delay
+  EXPECT_FALSE(laser->_isOn);
+  MoveAgent({0, 1, 6});
+  Play(2);
+  EXPECT_TRUE(Caught());
+}
+
+}  // namespace
+}  // namespace tiptoe::test
