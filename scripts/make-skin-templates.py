@@ -151,6 +151,8 @@ def particles(colour, second, kind, moving):
 
 def trail_template(name, look):
     colour, second, kind = look
+    # The agent's speed, measured in world space: the trail sits still under the agent.
+    probe = {"type": "MC_GetCurSpeed", "isLocal": False}
     root_component = {"type": "MC_Trailing"}
     if kind == "foot":
         root_component = {"type": "MC_TrailingFootprints", "eff": "Prefab/Effect/Footprint"}
@@ -162,7 +164,7 @@ def trail_template(name, look):
     streak_width = 0.0 if kind == "foot" else 0.8
     return {
         "name": "Trailing_" + name,
-        "components": [root_component],
+        "components": [probe, root_component],
         "children": [
             {"name": "TuoWei", "position": [0, -0.85, 0], "components": [
                 {"type": "TrailRenderer", "time": 0.8, "startWidth": streak_width, "endWidth": 0,

@@ -18,7 +18,8 @@ class Rigidbody;
 struct BodyState : PhysicsObjectInfo {
   Rigidbody* rigidbody = nullptr;
   btRigidBody* body = nullptr;          // created at the first sync after registration
-  btCompoundShape* compound = nullptr;  // one child per part, in `parts` order
+  btCompoundShape* compound = nullptr;  // one child per part, in `parts` order; none when
+                                        // a single centred part is the body's shape
   std::vector<ColliderState*> parts;    // solid colliders moving with the body
   std::vector<ColliderState*> triggers; // trigger colliders following the body
   Vec3 com{0};                          // centre of mass, object space (unscaled)

@@ -54,7 +54,10 @@ void ContactTracker::Collect(btDispatcher& dispatcher) {
       ColliderState* c1 = Resolve(o1, pt.m_index1);
       if (!c0 || !c1 || c0 == c1) continue;
       bool trigger = c0->trigger || c1->trigger;
-      if (pt.getDistance() > (trigger ? 0.f : kContactOffset)) continue;
+      // Distances are those found before the solver moved the bodies: a
+      // point the solver pushed on (a body landing this step) touches now.
+      if (trigger ? pt.getDistance() > 0.f : pt.getDistance() > kContactOffset && !(pt.getAppliedImpulse() > 0.f))
+        continue;
       // m_normalWorldOnB points from body 1 towards body 0.
       Vec3 normalTo0 = ToVec3(pt.m_normalWorldOnB);
       bool swap = c0->serial > c1->serial;

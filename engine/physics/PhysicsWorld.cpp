@@ -15,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BodyState.h"
 #include "engine/physics/BulletMath.h"
+#include "engine/physics/CapsuleBoxAlgorithm.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderState.h"
 #include "engine/physics/ContactTracker.h"
@@ -189,6 +190,7 @@ struct PhysicsWorld::Impl {
   btSequentialImpulseConstraintSolver solver;
   StepWorld world{&dispatcher, &broadphase, &solver, &config};
   PairFilter filter;
+  CapsuleBoxAlgorithm::CreateFunc capsuleBox, boxCapsule;
   LayerCollisionMatrix matrix;
   Vec3 gravity{0, -9.81f, 0};
   float dampingStep = 0.02f;
@@ -217,6 +219,9 @@ struct PhysicsWorld::Impl {
   btScalar savedDeactivationTime = 0;
 
   Impl() {
+    boxCapsule.m_swapped = true;
+    dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &capsuleBox);
+    dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, &boxCapsule);
     world.setGravity(ToBt(gravity));
     world.setForceUpdateAllAabbs(false);  // static scenery is updated when it moves
     world.getPairCache()->setOverlapFilterCallback(&filter);
@@ -462,7 +467,7 @@ struct PhysicsWorld::Impl {
       b->inWorld = false;
     }
     delete b->compound;
-    b->compound = new btCompoundShape(b->parts.size() > 8, static_cast<int>(b->parts.size()));
+    b->compound = nullptr;
 
     // Centre of mass: as set, or the volume-weighted centre of the parts.
     if (rb->_explicitCenterOfMass) {
@@ -481,10 +486,17 @@ struct PhysicsWorld::Impl {
     b->layerBits = 0;
     b->collideMask = 0;
     bool mixed = false;
+    // One collider centred on the centre of mass and turned with the body (the
+    // usual agent, guard or crate) is the body's shape itself; a compound
+    // around it would double the narrow-phase work of every contact.
+    const bool direct = b->parts.size() == 1 && NearlySame(b->parts[0]->localPosition, b->com) &&
+                        NearlySame(b->parts[0]->localRotation, Quat(1, 0, 0, 0));
+    if (!direct) b->compound = new btCompoundShape(b->parts.size() > 8, static_cast<int>(b->parts.size()));
+    btCollisionShape* shape = direct ? b->parts[0]->shape : b->compound;
     for (size_t i = 0; i < b->parts.size(); ++i) {
       ColliderState* p = b->parts[i];
       p->childIndex = static_cast<int>(i);
-      b->compound->addChildShape(ToBt(p->localPosition - b->com, p->localRotation), p->shape);
+      if (b->compound) b->compound->addChildShape(ToBt(p->localPosition - b->com, p->localRotation), p->shape);
       b->layerBits |= 1u << p->layer;
       b->collideMask |= matrix.Mask(p->layer);
       if (!(p->collider->material() == b->parts[0]->collider->material())) mixed = true;
@@ -499,10 +511,10 @@ struct PhysicsWorld::Impl {
         inertia = PartsInertia(b->parts, b->com, mass);
     }
     if (!b->body) {
-      b->body = new btRigidBody(mass, nullptr, b->compound, inertia);
+      b->body = new btRigidBody(mass, nullptr, shape, inertia);
       b->body->setUserPointer(static_cast<PhysicsObjectInfo*>(b));
     }
-    b->body->setCollisionShape(b->compound);
+    b->body->setCollisionShape(shape);
     b->body->setMassProps(mass, inertia);
     int flags = b->body->getCollisionFlags() &
                 ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);

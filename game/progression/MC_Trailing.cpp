@@ -22,6 +22,7 @@ void MC_Trailing::Init() {
   if (_tuoWei)
     for (TrailRenderer* trail : _tuoWei->GetComponentsInChildren<TrailRenderer>(true)) _trailRenderers.emplace_back(trail);
   if (_dongTai) _dongTai->SetActive(false);
+  _speedProbe = GetComponent<MC_GetCurSpeed>();
   _timer = 0;
   _hasLastPos = false;
   _curSpeed = 0;
@@ -33,6 +34,11 @@ void MC_Trailing::ClearTrail() {
 }
 
 bool MC_Trailing::MeasureSpeed() {
+  // The probe sits before this component on the object, so it has measured this frame already.
+  if (const MC_GetCurSpeed* probe = _speedProbe.Get()) {
+    _curSpeed = probe->curSpeed;
+    return true;
+  }
   const Vec3 p = transform()->position();
   const float dt = Time::deltaTime();
   const bool measured = _hasLastPos && dt > 0;

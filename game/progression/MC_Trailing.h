@@ -2,13 +2,15 @@
 // The root of a trail effect. Children, by name: "TuoWei" (the streak: every
 // trail renderer on it and below), "DongTai" (shown while the agent moves and
 // for 0.8 s after it stops) and "JingTai" (shown while it stands). Moving
-// means faster than 0.5 units per second, measured on this object in world
-// space once per frame.
+// means faster than 0.5 units per second, as the speed probe (MC_GetCurSpeed,
+// measuring in world space) on the same object reads it; a trail without a
+// probe measures its own world position once per frame.
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/TrailRenderer.h"
+#include "game/player/MC_GetCurSpeed.h"
 #include "engine/resources/ComponentRegistry.h"
 
 namespace tiptoe {
@@ -38,6 +40,7 @@ class MC_Trailing : public Component {
   Ref<GameObject> _dongTai;
   Ref<GameObject> _jingTai;
   std::vector<Ref<TrailRenderer>> _trailRenderers;
+  Ref<MC_GetCurSpeed> _speedProbe;
   float _timer = 0;
 
  protected:

@@ -50,6 +50,7 @@ TEST_F(ProgressionContentTest, EveryTrailHasItsThreePartsAndAnIcon) {
     ASSERT_NE(effect, nullptr);
     effect->Init();
     EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
+    EXPECT_TRUE(effect->_speedProbe) << "no speed probe beside the trail";
     for (const char* part : {"TuoWei", "DongTai", "JingTai"}) EXPECT_NE(trail->transform()->Find(part), nullptr) << part;
     ExpectIcon(std::string(ZK_ConstData::trailingIcon) + row.TrailingIcon);
   }

@@ -1,7 +1,9 @@
-// The chapter boss in the running game: the chapter's last level shows the
-// boss skin at its exit, and the boss is knocked over 0.4 s after the agent
-// starts its pass animation. Chapter 1 is cut to the one guide level so the
-// shipped finger script walks the last level of a chapter.
+// Progression in the running game. The start-up builds every system on the
+// new archive (and they outlive the scene loads of the start); the chapter's
+// last level shows the boss skin at its exit, and the boss is knocked over
+// 0.4 s after the agent starts its pass animation. For the boss, chapter 1 is
+// cut to the one guide level so the shipped finger script walks the last
+// level of a chapter.
 #include <fstream>
 #include <sstream>
 
@@ -18,9 +20,36 @@
 namespace tiptoe::test {
 namespace {
 
-class ChapterBossTest : public ProgressionFixture {};
+class RunningGameTest : public ProgressionFixture {};
 
-TEST_F(ChapterBossTest, BossStandsAtTheExitAndFallsAfterThePassStarts) {
+TEST_F(RunningGameTest, StartUpBuildsProgressionOnANewArchive) {
+  world.reset();
+  world = std::make_unique<World>();
+  world->AddSystem<InputSystem>();
+  GameBoot::Start(*world, GameBootOptions{});
+  for (int frame = 0; frame < 200 && !(ZK_Game::existing() && ZK_Game::existing()->GameState() == EGameState::GameMain);
+       ++frame)
+    Step(1, GameBoot::kDefaultHeadlessDt);
+  ASSERT_EQ(ZK_Game::instance()->GameState(), EGameState::GameMain);
+  Step(40, GameBoot::kDefaultHeadlessDt);
+
+  EXPECT_EQ(ZK_SkinSystem::instance()->CurSkinID(), ZK_CoreData::_globalData.SkinOneSkinID);
+  EXPECT_EQ(WornModel(), "Character_Ninja");
+  EXPECT_EQ(ShownTrail(), "Trailing_Dust");
+  ASSERT_NE(ZK_RewardSystem::existing(), nullptr);
+  EXPECT_EQ(ZK_RewardSystem::existing()->_rewardChestList.size(), 12u);
+  ASSERT_NE(ZK_SignInSystem::existing(), nullptr);
+  EXPECT_EQ(ZK_SignInSystem::existing()->_signInData._signInState.at(0), ESignInState::CanSignIn);
+  EXPECT_EQ(ZK_TaskSystem::instance()->_taskList.size(), 10u);
+  // All of it reached the archive file.
+  ZK_FileReadWirte file;
+  file.Init((dataDir() / "CharacterData").string());
+  auto stored = file.Read();
+  ASSERT_TRUE(stored);
+  EXPECT_TRUE(stored->_skinArchiveInfo && stored->_TrailingArchiveInfo && stored->_signInData && stored->_taskUidList);
+}
+
+TEST_F(RunningGameTest, BossStandsAtTheExitAndFallsAfterThePassStarts) {
   OverrideTable("TableChapter", R"({
     "1": {"ID": 1, "LevelNumber": 1, "BossSkinID": 23},
     "2": {"ID": 2, "LevelNumber": 10, "BossSkinID": 24}
