@@ -12,6 +12,15 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+/// Prop and guard templates go under the floor's managers; anything else stays on the floor.
+Json& GroupOf(const Json& node, Json& floor, Json& props, Json& guards) {
+  const std::string path = node.contains("template") && node["template"].is_string() ? node["template"].get<std::string>() : "";
+  if (path.rfind("Prefab/Props/", 0) == 0) return props;
+  if (path.rfind("Prefab/Guard/", 0) == 0) return guards;
+  return floor;
+}
+
+
 constexpr const char* kGroundName = "M_SA_ground_01";
 // The look of the floor (content direction): warm grey floor, blue-grey walls, a green exit.
 constexpr const char* kGroundColor = "#E6E0D6";
@@ -338,6 +347,7 @@ std::optional<std::string> LevelCompiler::Compile(std::string_view source, std::
     ++counted.movers;
   }
 
+  Json propNodes = Json::array(), guardNodes = Json::array();
   for (const auto& [mark, node] : markers) {
     int index = 0;
     for (int r = 0; r < g.H; ++r)
@@ -350,7 +360,7 @@ std::optional<std::string> LevelCompiler::Compile(std::string_view source, std::
         copy["position"] = Vec(g.X(static_cast<float>(c)), y, g.Z(static_cast<float>(r)));
         if (!copy.contains("name")) copy["name"] = std::string("Marker_") + mark;
         copy["name"] = copy["name"].get<std::string>() + "_" + std::to_string(++index);
-        children.push_back(std::move(copy));
+        GroupOf(copy, children, propNodes, guardNodes).push_back(std::move(copy));
         ++counted.markers;
       }
   }
@@ -359,9 +369,23 @@ std::optional<std::string> LevelCompiler::Compile(std::string_view source, std::
     if (!extras->IsArray()) return fail("\"extras\" must be a list of template nodes");
     for (const JsonValue& node : extras->items()) {
       if (!node.IsObject()) return fail("\"extras\" must be a list of template nodes");
-      children.push_back(ToJson(node));
+      Json copy = ToJson(node);
+      GroupOf(copy, children, propNodes, guardNodes).push_back(std::move(copy));
     }
   }
+  // The floor drives its props and guards through their managers, so every
+  // prop and guard template sits under one of the two.
+  for (const char* section : {"props", "guards"}) {
+    const JsonValue* list = doc->Get(section);
+    if (!list) continue;
+    if (!list->IsArray()) return fail(std::string("\"") + section + "\" must be a list of template nodes");
+    for (const JsonValue& node : list->items()) {
+      if (!node.IsObject()) return fail(std::string("\"") + section + "\" must be a list of template nodes");
+      (section[0] == 'p' ? propNodes : guardNodes).push_back(ToJson(node));
+    }
+  }
+  children.push_back({{"name", "Props"}, {"components", Json::array({{{"type", "ZK_PropManager"}}})}, {"children", std::move(propNodes)}});
+  children.push_back({{"name", "Guards"}, {"components", Json::array({{{"type", "ZK_GuardManager"}}})}, {"children", std::move(guardNodes)}});
 
   Json floorData = {{"type", "ZK_FloorData"}, {"SpwanPos", {{"ref", "SpwanPos"}}}};
   if (spawns2) floorData["SpwanPos2"] = {{"ref", "SpwanPos2"}};

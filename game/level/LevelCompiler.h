@@ -13,6 +13,8 @@
 //     "movers":  [ { "mark": "a", "kind": "wall", "delay": 0.5,
 //                    "moves": [ [0, 0, 4, 1.5], [0, 0, -4, 1.5] ] } ],
 //     "markers": { "g": { "name": "Guard", "template": "Prefab/Guard/Patrol" } },
+//     "props":   [ template nodes, in world units ],   (under the floor's ZK_PropManager)
+//     "guards":  [ template nodes, in world units ],   (under the floor's ZK_GuardManager)
 //     "extras":  [ template nodes, in world units ] }
 //
 // Cells: '#' wall, '.' ground, ' ' or '~' hole, 'S' spawn of agent 1, 'T'
@@ -24,7 +26,9 @@
 // node at every such cell, standing on ground. An exit faces away from the
 // way in: keep 4 cells free beyond it and 4 to each side of that point. Facings: north (+z), east
 // (+x), south (-z), west (-x). Ground and walls are merged into as few boxes
-// as the map allows; every ground box is named "M_SA_ground_01".
+// as the map allows; every ground box is named "M_SA_ground_01". Markers and
+// extras that instance "Prefab/Props/..." or "Prefab/Guard/..." templates go
+// under the floor's "Props" or "Guards" manager like the "props" and "guards" lists.
 #include <optional>
 #include <string>
 #include <string_view>
