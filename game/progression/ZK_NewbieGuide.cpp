@@ -5,16 +5,6 @@
 
 namespace tiptoe {
 
-void ZK_NewbieGuide::StartGuide(const Vec3& captivePosition) {
-  _guideItemStartPos = captivePosition;
-  if (ZK_Game* game = ZK_Game::existing()) game->GamePause(true);
-  _guidePending = true;
-  Invoke("ShowGuide", kGuideDelay, [this] {
-    _guidePending = false;
-    CallHook(GameHooks::Get().showUI, std::string("Guide"));
-  });
-}
-
 void ZK_NewbieGuide::ConfirmGuide(int skillType) {
   const GameHooks& hooks = GameHooks::Get();
   CallHook(hooks.unlockSkill, skillType);

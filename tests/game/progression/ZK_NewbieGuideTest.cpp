@@ -1,48 +1,77 @@
-// The guide's part between the cage and the "Guide" form.
-#include "game/core/GameHooks.h"
+// The guide: which chapter level introduces which skill, when a level is the
+// guide level, and the confirmation that ends the pause.
+#include <set>
+
+#include "ProgressionFixture.h"
 #include "game/core/ZK_Game.h"
+#include "game/level/ZK_SceneManager.h"
 #include "game/progression/ZK_NewbieGuide.h"
-#include "support/GameFixture.h"
 
 namespace tiptoe::test {
 namespace {
 
-class NewbieGuideTest : public GameFixture {
+class NewbieGuideTest : public ProgressionFixture {
  protected:
   void SetUp() override {
-    GameFixture::SetUp();
+    ProgressionFixture::SetUp();
+    Start();
+    GameObject::Create("SceneManager")->AddComponent<ZK_SceneManager>();
+    scene = ZK_SceneManager::instance();
+    scene->Init();
     GameHooks& h = GameHooks::Get();
+    h.skillKnownAndLocked = [this](int type) { return lockedSkills.count(type) != 0; };
     h.showUI = [this](const std::string& form) { calls.push_back("show " + form); };
-    h.unlockSkill = [this](int type) { calls.push_back("unlock " + std::to_string(type)); };
+    h.unlockSkill = [this](int type) { calls.push_back("unlock " + std::to_string(type)); lockedSkills.erase(type); };
     h.isActiveSkill = [](int type) { return type <= 3; };
     h.guideUnlockItem = [this](int type) { calls.push_back("fly " + std::to_string(type)); };
   }
+  /// Plays main-line level `number` (1-based).
+  bool IsGuideLevel(int number) {
+    scene->_archiveInfo._curLevelIndex = number - 1;
+    scene->CalculateCurChapterInfo();
+    return scene->IsGuideFloor();
+  }
+  ZK_SceneManager* scene = nullptr;
+  std::set<int> lockedSkills{1, 2, 3, 4, 5};
   std::vector<std::string> calls;
 };
 
-TEST_F(NewbieGuideTest, CagePausesAndTheFormFollowsTwoSecondsLater) {
-  ZK_Game* game = ZK_Game::instance();
-  const EGameState before = game->GameState();
-  ZK_NewbieGuide* guide = ZK_NewbieGuide::instance();
-  guide->Init();
-  guide->StartGuide(Vec3(2, 0.5f, -3));
-  EXPECT_EQ(guide->_guideItemStartPos, Vec3(2, 0.5f, -3));
-  EXPECT_EQ(game->GameState(), EGameState::Pause);
-  Step(95, 0.02f);  // 1.9 s
-  EXPECT_TRUE(calls.empty());
-  EXPECT_TRUE(guide->IsGuidePending());
-  Step(6, 0.02f);
-  EXPECT_EQ(calls, std::vector<std::string>{"show Guide"});
-  // The game stays paused until the form is confirmed.
-  Step(200, 0.02f);
-  EXPECT_EQ(game->GameState(), EGameState::Pause);
-  guide->ConfirmGuide(1);
-  EXPECT_EQ(calls, (std::vector<std::string>{"show Guide", "unlock 1", "fly 1"}));
-  EXPECT_EQ(game->GameState(), before);
+TEST_F(NewbieGuideTest, SkillIsIntroducedOnItsUnlockLevelWhileLocked) {
+  ASSERT_GE(scene->_chapterList.size(), 2u);
+  ASSERT_EQ(scene->_chapterList[0]._beginNumber, 1);
+  ASSERT_EQ(scene->_chapterList[0]._endNumber, 10);
+  scene->CalculateGuide(3, 3);  // the potion, unlocked from level 3
+  EXPECT_EQ(scene->_chapterList[0]._guideIndex, 3);
+  EXPECT_FALSE(IsGuideLevel(2));
+  EXPECT_TRUE(IsGuideLevel(3));
+  EXPECT_FALSE(IsGuideLevel(4));
+  lockedSkills.erase(3);  // unlocked some other way: no guide any more
+  EXPECT_FALSE(IsGuideLevel(3));
 }
 
-TEST_F(NewbieGuideTest, SkillWithoutAButtonFliesNothing) {
-  ZK_NewbieGuide::instance()->ConfirmGuide(4);
+TEST_F(NewbieGuideTest, LastLevelOfAChapterGetsNoGuideAndTheLaterSkillWinsAChapter) {
+  scene->CalculateGuide(1, 10);  // names the next chapter's position 0, which is no level
+  EXPECT_EQ(scene->_chapterList[0]._guideIndex, -1);
+  EXPECT_EQ(scene->_chapterList[1]._guideIndex, 0);
+  for (int level = 1; level <= 20; ++level) EXPECT_FALSE(IsGuideLevel(level)) << level;
+
+  scene->CalculateGuide(2, 4);
+  scene->CalculateGuide(5, 7);
+  EXPECT_EQ(scene->_chapterList[0]._skillType, 5);
+  EXPECT_FALSE(IsGuideLevel(4));
+  EXPECT_TRUE(IsGuideLevel(7));
+}
+
+TEST_F(NewbieGuideTest, ConfirmationUnlocksFliesButtonSkillsInAndResumes) {
+  ZK_Game* game = ZK_Game::instance();
+  const EGameState before = game->GameState();
+  game->GamePause(true);
+  ZK_NewbieGuide::instance()->Init();
+  ZK_NewbieGuide::instance()->ConfirmGuide(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"unlock 1", "fly 1"}));
+  EXPECT_EQ(game->GameState(), before);
+  calls.clear();
+  ZK_NewbieGuide::instance()->ConfirmGuide(4);  // the shoe acts by itself: nothing flies
   EXPECT_EQ(calls, std::vector<std::string>{"unlock 4"});
 }
 

@@ -1,0 +1,35 @@
+#include "engine/ui/Graphic.h"
+
+namespace tiptoe {
+
+UIMeshPart& UIMesh::Part(const Texture* texture) {
+  for (auto& p : parts)
+    if (p.texture == texture) return p;
+  parts.push_back({texture, {}});
+  return parts.back();
+}
+
+void UIMesh::AddQuad(UIMeshPart& part, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, const Color& color) {
+  UIVertex bl{min, uvMin, color}, tl{{min.x, max.y}, {uvMin.x, uvMax.y}, color};
+  UIVertex tr{max, uvMax, color}, br{{max.x, min.y}, {uvMax.x, uvMin.y}, color};
+  part.vertices.insert(part.vertices.end(), {bl, tl, tr, bl, tr, br});
+}
+
+size_t UIMesh::VertexCount() const {
+  size_t n = 0;
+  for (const auto& p : parts) n += p.vertices.size();
+  return n;
+}
+
+void Graphic::Rebuild(UIMesh& mesh, const UIRect& rect, float pixelsPerUnit) const {
+  mesh.parts.clear();
+  BuildMesh(mesh, rect, pixelsPerUnit);
+  for (const auto& c : gameObject()->components())
+    if (auto* modifier = dynamic_cast<IMeshModifier*>(c.get()); modifier && c->enabled()) modifier->ModifyMesh(mesh, *this);
+}
+
+void Graphic::BuildMesh(UIMesh& mesh, const UIRect& rect, float) const {
+  UIMesh::AddQuad(mesh.Part(nullptr), rect.min(), rect.max(), {0, 0}, {1, 1}, color);
+}
+
+}  // namespace tiptoe

@@ -1,0 +1,151 @@
+#include "engine/ui/Text.h"
+
+#include <cmath>
+
+#include "engine/ui/Font.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIFields.h"
+
+namespace tiptoe {
+
+TIPTOE_REGISTER_COMPONENT(Text, [](auto& t) {
+  t.Field("text", &Text::text);
+  t.Field("font", &Text::font);
+  t.Field("fontSize", &Text::fontSize);
+  t.Enum("fontStyle", &Text::fontStyle, {{"Normal", 0}, {"Bold", 1}, {"Italic", 2}, {"BoldAndItalic", 3}});
+  t.Enum("alignment", &Text::alignment,
+         {{"UpperLeft", 0}, {"UpperCenter", 1}, {"UpperRight", 2}, {"MiddleLeft", 3}, {"MiddleCenter", 4},
+          {"MiddleRight", 5}, {"LowerLeft", 6}, {"LowerCenter", 7}, {"LowerRight", 8}});
+  t.Field("lineSpacing", &Text::lineSpacing);
+  t.Enum("horizontalOverflow", &Text::horizontalOverflow, {{"Wrap", 0}, {"Overflow", 1}});
+  t.Enum("verticalOverflow", &Text::verticalOverflow, {{"Truncate", 0}, {"Overflow", 1}});
+  BaseField(t, "color", &Graphic::color);
+  BaseField(t, "raycastTarget", &Graphic::raycastTarget);
+})
+
+namespace {
+
+// Characters a line may break after or before without a space (CJK scripts).
+bool IsCjk(uint32_t c) {
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+void Measure(TextLine& line, const Font& font, float size, bool bold) {
+  line.x.resize(line.chars.size());
+  float pen = 0;
+  for (size_t i = 0; i < line.chars.size(); ++i) {
+    line.x[i] = pen;
+    pen += font.Advance(line.chars[i], size, bold);
+  }
+  line.width = pen;
+}
+
+}  // namespace
+
+std::shared_ptr<Font> Text::ResolveFont() const {
+  if (!font.empty())
+    if (auto f = Font::Load(font)) return f;
+  return Font::Default();
+}
+
+float Text::lineHeight() const {
+  auto f = ResolveFont();
+  return f ? f->LineHeight(static_cast<float>(fontSize)) * lineSpacing : 0;
+}
+
+std::vector<TextLine> Text::Layout(float width) const {
+  std::vector<TextLine> lines(1);
+  auto f = ResolveFont();
+  if (!f) return {};
+  const float size = static_cast<float>(fontSize);
+  const bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap && width > 0;
+  const bool b = bold();
+  float pen = 0;
+  int lastBreak = -1;  // break allowed after this index of the current line
+  for (uint32_t c : DecodeUtf8(text)) {
+    if (c == '\r') continue;
+    if (c == '\n') {
+      lines.emplace_back();
+      pen = 0;
+      lastBreak = -1;
+      continue;
+    }
+    TextLine* line = &lines.back();
+    float adv = f->Advance(c, size, b);
+    if (wrap && !line->chars.empty() && c != ' ' && pen + adv > width + 1e-3f) {
+      TextLine next;
+      if (lastBreak >= 0) {
+        next.chars.assign(line->chars.begin() + lastBreak + 1, line->chars.end());
+        line->chars.resize(lastBreak + 1);
+      }
+      while (!line->chars.empty() && line->chars.back() == ' ') line->chars.pop_back();
+      lines.push_back(std::move(next));
+      line = &lines.back();
+      pen = 0;
+      for (uint32_t k : line->chars) pen += f->Advance(k, size, b);
+      lastBreak = -1;
+    }
+    if (IsCjk(c) && !line->chars.empty()) lastBreak = static_cast<int>(line->chars.size()) - 1;
+    line->chars.push_back(c);
+    pen += adv;
+    if (c == ' ' || IsCjk(c)) lastBreak = static_cast<int>(line->chars.size()) - 1;
+  }
+  for (auto& line : lines) Measure(line, *f, size, b);
+  return lines;
+}
+
+float Text::preferredHeight() const {
+  auto* rt = GetComponent<RectTransform>();
+  float width = rt ? rt->rect().width : 0;
+  auto lines = Layout(width);
+  if (text.empty()) return 0;
+  return static_cast<float>(lines.size()) * lineHeight();
+}
+
+float Text::preferredWidth() const {
+  float w = 0;
+  for (const auto& line : Layout(0)) w = std::max(w, line.width);
+  return w;
+}
+
+void Text::BuildMesh(UIMesh& mesh, const UIRect& rect, float pixelsPerUnit) const {
+  auto f = ResolveFont();
+  if (!f || text.empty()) return;
+  auto lines = Layout(rect.width);
+  const float size = static_cast<float>(fontSize);
+  const float lh = lineHeight();
+  int a = static_cast<int>(alignment);
+  int col = a % 3, row = a / 3;
+  if (verticalOverflow == VerticalWrapMode::Truncate) {
+    size_t fit = lh > 0 ? static_cast<size_t>(std::floor(rect.height / lh + 1e-3f)) : lines.size();
+    if (lines.size() > fit) lines.resize(fit);
+  }
+  float blockHeight = static_cast<float>(lines.size()) * lh;
+  float top = row == 0 ? rect.y + rect.height : row == 1 ? rect.y + (rect.height + blockHeight) / 2 : rect.y + blockHeight;
+  // Glyphs are rasterised at the size they cover on screen, then placed in canvas units.
+  float ppu = pixelsPerUnit > 0 ? pixelsPerUnit : 1;
+  int px = static_cast<int>(std::lround(size * ppu));
+  float ascent = f->Ascent(size), descent = f->Descent(size);
+  float gap = (lh - (ascent + descent)) / 2;
+  for (size_t li = 0; li < lines.size(); ++li) {
+    const TextLine& line = lines[li];
+    float x0 = col == 0 ? rect.x : col == 1 ? rect.x + (rect.width - line.width) / 2 : rect.x + rect.width - line.width;
+    float baseline = top - static_cast<float>(li) * lh - gap - ascent;
+    for (size_t i = 0; i < line.chars.size(); ++i) {
+      const Font::Glyph& g = f->Rasterize(line.chars[i], px, bold());
+      if (!g.texture) continue;
+      Vec2 min(x0 + line.x[i] + g.left / ppu, baseline + (g.top - g.height) / ppu);
+      Vec2 max = min + Vec2(g.width, g.height) / ppu;
+      UIMeshPart& part = mesh.Part(g.texture);
+      UIMesh::AddQuad(part, min, max, {g.uv.x, g.uv.y}, {g.uv.x + g.uv.width, g.uv.y + g.uv.height}, color);
+      for (size_t k = part.vertices.size() - 6; k < part.vertices.size(); ++k) {
+        part.vertices[k].line = static_cast<int>(li);
+        part.vertices[k].column = static_cast<int>(i);
+        part.vertices[k].lineLength = static_cast<int>(line.chars.size());
+      }
+    }
+  }
+}
+
+}  // namespace tiptoe

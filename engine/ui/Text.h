@@ -1,0 +1,62 @@
+#pragma once
+// A label: UTF-8 text laid out in the rectangle with the font at `fontSize`
+// canvas units, wrapped at spaces and between CJK characters when it is wider
+// than the rectangle (unless the horizontal overflow is Overflow), broken at
+// '\n', aligned by `alignment`, in `color`; bold through the font style.
+//
+// Template fields: "text", "font" (resource path; empty: the default face),
+// "fontSize", "fontStyle" ("Normal"/"Bold"/"Italic"/"BoldAndItalic"; italic
+// is drawn upright), "alignment" ("UpperLeft".."LowerRight"), "lineSpacing",
+// "horizontalOverflow" ("Wrap"/"Overflow"), "verticalOverflow"
+// ("Truncate"/"Overflow"), "color", "raycastTarget".
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Graphic.h"
+
+namespace tiptoe {
+
+class Font;
+
+enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
+enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
+
+/// A text broken into lines: code points with their pen x, per line.
+struct TextLine {
+  std::vector<uint32_t> chars;
+  std::vector<float> x;  ///< pen position of each character from the line start
+  float width = 0;
+};
+
+class Text : public Graphic {
+  TIPTOE_COMPONENT(Text)
+
+ public:
+  std::string text;
+  std::string font;
+  int fontSize = 14;
+  FontStyle fontStyle = FontStyle::Normal;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  float lineSpacing = 1;
+  HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+  VerticalWrapMode verticalOverflow = VerticalWrapMode::Overflow;
+
+  bool bold() const { return fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic; }
+  /// The face used (the default one when `font` is empty or unreadable).
+  std::shared_ptr<Font> ResolveFont() const;
+  /// Lines for a rectangle `width` units wide (no wrapping when width <= 0 or overflow).
+  std::vector<TextLine> Layout(float width) const;
+  float lineHeight() const;
+  /// Height of all lines wrapped to the current rectangle width, in canvas units.
+  float preferredHeight() const;
+  /// Width of the longest line when nothing is wrapped.
+  float preferredWidth() const;
+
+ protected:
+  void BuildMesh(UIMesh& mesh, const UIRect& rect, float pixelsPerUnit) const override;
+};
+
+}  // namespace tiptoe

@@ -1,0 +1,34 @@
+#pragma once
+// A list of callbacks a UI control raises (a button's click, a toggle's or a
+// slider's new value). Listeners run in the order they were added; one added
+// or removed while the event runs takes effect from the next raise.
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace tiptoe {
+
+template <class... Args>
+class UIEvent {
+ public:
+  using Listener = std::function<void(Args...)>;
+  /// Returns an id for RemoveListener.
+  int AddListener(Listener fn) {
+    _listeners.emplace_back(++_nextId, std::move(fn));
+    return _nextId;
+  }
+  void RemoveListener(int id) { std::erase_if(_listeners, [id](const auto& l) { return l.first == id; }); }
+  void RemoveAllListeners() { _listeners.clear(); }
+  size_t size() const { return _listeners.size(); }
+  void Invoke(Args... args) const {
+    auto copy = _listeners;
+    for (auto& [id, fn] : copy)
+      if (fn) fn(args...);
+  }
+
+ private:
+  std::vector<std::pair<int, Listener>> _listeners;
+  int _nextId = 0;
+};
+
+}  // namespace tiptoe

@@ -1,0 +1,43 @@
+#pragma once
+// Texts by ID in the display language, from the text table. The display
+// language is chosen once, from the device language, when the manager is
+// made; the archive's stored language is a separate value.
+#include <string>
+
+#include "game/DataModule/DataTable.h"
+#include "game/DataModule/TableTextData.h"
+#include "game/SUIFW/ELanguage.h"
+#include "game/core/Singleton.h"
+
+namespace tiptoe {
+
+class LanguageMgr : public Singleton<LanguageMgr> {
+ public:
+  /// The manager; the first call builds it from the loaded text table (the argument is not used).
+  static LanguageMgr* GetInstance(const std::string& data = {}) {
+    (void)data;
+    return instance();
+  }
+
+  /// The text for an ID in the display language, with "\n" written as two
+  /// characters turned into line breaks. A negative or unknown ID gives none
+  /// (the empty text; an unknown one is logged); an empty cell falls back to English.
+  std::string ShowText(int lauguageID) const;
+
+  ELanguage Language() const { return _language; }
+  /// No game flow sets it: stores the language, refreshes every loaded form
+  /// and queues EID_ChangeLanguage with it.
+  void SetLanguage(ELanguage value);
+
+  /// The display language for a device language.
+  static ELanguage ForDevice();
+
+ private:
+  friend class Singleton<LanguageMgr>;
+  LanguageMgr();
+
+  const DataModule::DataTable<DataModule::TableTextData>* _DicLauguageCache = nullptr;
+  ELanguage _language = ELanguage::EN;
+};
+
+}  // namespace tiptoe

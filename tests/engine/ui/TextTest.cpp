@@ -1,0 +1,83 @@
+// Text layout and glyphs through FreeType, and image fills.
+#include <gtest/gtest.h>
+
+#include "engine/ui/Font.h"
+#include "engine/ui/Text.h"
+#include "support/EngineFixture.h"
+#include "UITestScene.h"
+
+namespace tiptoe::test {
+
+class TextTest : public EngineFixture {
+ protected:
+  Text* Label(const char* text, float width) {
+    RectTransform* rt = MakeRect("Label", MakeCanvas(), {0, 0}, {width, 100});
+    auto* t = rt->gameObject()->AddComponent<Text>();
+    t->text = text;
+    t->fontSize = 40;
+    return t;
+  }
+};
+
+TEST_F(TextTest, TheDefaultFontCoversEveryScriptTheGameShows) {
+  auto font = Font::Default();
+  ASSERT_NE(font, nullptr);
+  // Latin, simplified and traditional Chinese, kana and hangul.
+  for (uint32_t c : DecodeUtf8("Aé点擊タップ스킨")) EXPECT_TRUE(font->HasGlyph(c)) << std::hex << c;
+  const Font::Glyph& g = font->Rasterize(DecodeUtf8("스")[0], 48, false);
+  ASSERT_NE(g.texture, nullptr);
+  EXPECT_GT(g.width, 10);
+  EXPECT_GT(g.height, 10);
+}
+
+TEST_F(TextTest, LinesWrapAtSpacesAndBetweenCjkCharacters) {
+  Text* latin = Label("one two three four five six", 250);
+  auto lines = latin->Layout(250);
+  ASSERT_GT(lines.size(), 1u);
+  for (const auto& line : lines) {
+    EXPECT_LE(line.width, 250 + 1e-3f);
+    EXPECT_NE(line.chars.front(), ' ');
+    EXPECT_NE(line.chars.back(), ' ');
+  }
+  Text* cjk = Label("点击任意位置开始点击任意位置开始", 250);
+  auto cjkLines = cjk->Layout(250);
+  EXPECT_GT(cjkLines.size(), 1u) << "CJK text wraps without spaces";
+  EXPECT_EQ(Label("a\nb\nc", 1000)->Layout(1000).size(), 3u);
+}
+
+TEST_F(TextTest, PreferredHeightCountsTheWrappedLines) {
+  Text* one = Label("short", 600);
+  Text* many = Label("a text long enough to need several lines at this width", 300);
+  EXPECT_NEAR(one->preferredHeight(), one->lineHeight(), 1e-3f);
+  EXPECT_NEAR(many->preferredHeight(), many->lineHeight() * many->Layout(300).size(), 1e-3f);
+  EXPECT_GT(many->Layout(300).size(), 2u);
+  Text* bold = Label("short", 600);
+  bold->fontStyle = FontStyle::Bold;
+  EXPECT_GT(bold->preferredWidth(), one->preferredWidth());
+}
+
+TEST_F(TextTest, RadialFillCoversItsShareOfTheRectangle) {
+  RectTransform* rt = MakeRect("Fill", MakeCanvas(), {0, 0}, {200, 100});
+  auto* image = rt->gameObject()->AddComponent<Image>();
+  image->type = ImageType::Filled;
+  image->fillMethod = FillMethod::Radial360;
+  for (float amount : {0.1f, 0.25f, 0.6f, 0.9f}) {
+    image->fillAmount = amount;
+    UIMesh mesh;
+    image->Rebuild(mesh, rt->rect(), 1);
+    float area = 0;
+    for (const auto& part : mesh.parts)
+      for (size_t i = 0; i + 2 < part.vertices.size(); i += 3) {
+        Vec2 a = part.vertices[i].position, b = part.vertices[i + 1].position, c = part.vertices[i + 2].position;
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+      }
+    // Clockwise from the bottom, a quarter turn ends at the left side's middle: a quarter of the area.
+    if (amount == 0.25f) {
+      EXPECT_NEAR(area, 200 * 100 / 4.f, 1) << "a quarter from the bottom reaches the left side's middle";
+    }
+    EXPECT_GT(area, 0);
+    EXPECT_LT(area, 200 * 100 + 1e-2f);
+  }
+}
+
+}  // namespace tiptoe::test
