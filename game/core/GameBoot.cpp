@@ -13,6 +13,7 @@
 #include "game/data/ZK_CoreData.h"
 #include "game/level/ZK_SceneLoading.h"
 #include "game/level/ZK_SceneManager.h"
+#include "game/progression/ProgressionHooks.h"
 #include "game/services/ServicesHooks.h"
 
 namespace tiptoe {
@@ -57,6 +58,7 @@ void GameBoot::Start(World& world, const GameBootOptions& options) {
   ZK_GameEvent::instance();
   // The services answer the game object's start-up calls.
   ServicesHooks::Install();
+  ProvideProgressionHooks();
   ZK_Game::instance();
   if (!CallHookOr(GameHooks::Get().showsLoadingScreen, false)) {
     // No loading screen to carry the loader: the program carries it itself.

@@ -26,16 +26,6 @@ struct GameHooks {
   // ---- game loop ----
   /// ZK_Game's current state (the player's archive counts play time only while Playing).
   std::function<EGameState()> gameState;
-  // ---- game loop and level catalogue, for the agents (until ZK_Game and ZK_SceneManager land) ----
-  std::function<void(EGameState state)> setGameState;
-  std::function<void()> characterDead;
-  std::function<void()> gamePass;
-  std::function<int()> curLevelType;  ///< ZK_SceneManager.CurLevelType as its ELevelType number
-  std::function<Transform*()> rotateRoot;
-  std::function<bool()> isCurChapLastestLevel;
-  std::function<void()> hitBoss;  ///< ZK_FloorData.HitBoss of the current floor
-  /// The catalogue's effect templates by field name ("_successEffect", "_electricShockEffect").
-  std::function<std::string(const char* field)> sceneEffect;
 
   // ---- UI coordinator and screens ----
   std::function<void()> initUICoordinator;              // UI_Diplomats init (registers for GameState)

@@ -20,50 +20,12 @@
 #include "game/player/ZK_Import.h"
 #include "game/progression/ProgressionHooks.h"
 
-
 namespace tiptoe {
 namespace {
 
 void SetAgents(ECharacterState state) {
   if (ZK_Character* agent = ZK_Character::existing()) agent->SetCharacterState(state);
   if (ZK_Character2* agent = ZK_Character2::existing()) agent->SetCharacterState(state);
-}
-
-/// What the agents' controllers ask of the loop and the catalogue through their hook slots.
-void ProvideAgentHooks() {
-  GameHooks& hooks = GameHooks::Get();
-  hooks.setGameState = [](EGameState state) { ZK_Game::instance()->SetGameState(state); };
-  hooks.characterDead = [] { ZK_Game::instance()->CharacterDead(); };
-  hooks.gamePass = [] { ZK_Game::instance()->GamePass(); };
-  hooks.curLevelType = [] {
-    ZK_SceneManager* scene = ZK_SceneManager::existing();
-    return static_cast<int>(scene ? scene->CurLevelType() : ELevelType::Normal);
-  };
-  hooks.rotateRoot = []() -> Transform* {
-    ZK_SceneManager* scene = ZK_SceneManager::existing();
-    return scene ? scene->_rotateRoot.Get() : nullptr;
-  };
-  hooks.isCurChapLastestLevel = [] {
-    ZK_SceneManager* scene = ZK_SceneManager::existing();
-    return scene && scene->_curChapterInfo.IsCurChapLastestLevel();
-  };
-  hooks.hitBoss = [] {
-    ZK_SceneManager* scene = ZK_SceneManager::existing();
-    if (ZK_FloorData* floor = scene ? scene->_curLevelData.Get() : nullptr) floor->HitBoss();
-  };
-  hooks.sceneEffect = [](const char* field) {
-    ZK_SceneManager* scene = ZK_SceneManager::existing();
-    if (!scene) return std::string();
-    const std::string_view name(field);
-    if (name == "_successEffect") return scene->_successEffect.path();
-    if (name == "_electricShockEffect") return scene->_electricShockEffect.path();
-    if (name == "_symbolEffect") return scene->_symbolEffect.path();
-    if (name == "_doubtEffect") return scene->_doubtEffect.path();
-    if (name == "_shoutEffect") return scene->_shoutEffect.path();
-    if (name == "_hitEffect") return scene->_hitEffect.path();
-    if (name == "_moneyEffect") return scene->_moneyEffect.path();
-    return std::string();
-  };
 }
 
 std::function<void(EGameState)>& StateListener() {
@@ -96,7 +58,6 @@ void ZK_Game::Awake() {
     ZK_Game* game = ZK_Game::existing();
     return game ? game->GameState() : EGameState::None;
   };
-  ProvideAgentHooks();
   ProvideProgressionHooks();
   Application::SetTargetFrameRate(40);
   DataModule::DataModuleManager::instance()->LoadAllDataModule();

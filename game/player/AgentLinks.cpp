@@ -1,6 +1,9 @@
 #include "game/player/AgentLinks.h"
 
 #include "game/core/GameHooks.h"
+#include "game/core/ZK_Game.h"
+#include "game/level/ZK_FloorData.h"
+#include "game/level/ZK_SceneManager.h"
 
 namespace tiptoe::AgentLinks {
 
@@ -8,20 +11,43 @@ namespace {
 GameHooks& H() { return GameHooks::Get(); }
 }  // namespace
 
-EGameState GameState() { return CallHookOr(H().gameState, EGameState::None); }
-void SetGameState(EGameState state) { CallHook(H().setGameState, state); }
-void CharacterDead() { CallHook(H().characterDead); }
-void GamePass() { CallHook(H().gamePass); }
+EGameState GameState() {
+  ZK_Game* game = ZK_Game::existing();
+  return game ? game->GameState() : EGameState::None;
+}
+void SetGameState(EGameState state) {
+  if (ZK_Game* game = ZK_Game::existing()) game->SetGameState(state);
+}
+void CharacterDead() {
+  if (ZK_Game* game = ZK_Game::existing()) game->CharacterDead();
+}
+void GamePass() {
+  if (ZK_Game* game = ZK_Game::existing()) game->GamePass();
+}
 
-ELevelType CurLevelType() { return static_cast<ELevelType>(CallHookOr(H().curLevelType, 0)); }
-Transform* RotateRoot() { return CallHookOr(H().rotateRoot, static_cast<Transform*>(nullptr)); }
-bool IsCurChapLastestLevel() { return CallHookOr(H().isCurChapLastestLevel, false); }
-void HitBoss() { CallHook(H().hitBoss); }
+ELevelType CurLevelType() {
+  ZK_SceneManager* scene = ZK_SceneManager::existing();
+  return scene ? scene->CurLevelType() : ELevelType::Normal;
+}
+Transform* RotateRoot() {
+  ZK_SceneManager* scene = ZK_SceneManager::existing();
+  return scene ? scene->_rotateRoot.Get() : nullptr;
+}
+bool IsCurChapLastestLevel() {
+  ZK_SceneManager* scene = ZK_SceneManager::existing();
+  return scene && scene->_curChapterInfo.IsCurChapLastestLevel();
+}
+void HitBoss() {
+  ZK_SceneManager* scene = ZK_SceneManager::existing();
+  if (ZK_FloorData* floor = scene ? scene->_curLevelData.Get() : nullptr) floor->HitBoss();
+}
 PrefabRef SuccessEffect() {
-  return PrefabRef(CallHookOr(H().sceneEffect, std::string(), "_successEffect"));
+  ZK_SceneManager* scene = ZK_SceneManager::existing();
+  return scene ? scene->_successEffect : PrefabRef();
 }
 PrefabRef ElectricShockEffect() {
-  return PrefabRef(CallHookOr(H().sceneEffect, std::string(), "_electricShockEffect"));
+  ZK_SceneManager* scene = ZK_SceneManager::existing();
+  return scene ? scene->_electricShockEffect : PrefabRef();
 }
 
 float ReducerScale() { return CallHookOr(H().reducerScale, 0.5f); }

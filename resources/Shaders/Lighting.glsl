@@ -27,20 +27,23 @@ vec3 DirectionalLight(vec3 n) {
   return sum;
 }
 
+vec3 OneLocalLight(int i, vec3 n, vec3 worldPosition) {
+  vec3 toLight = u_LocalPosition[i].xyz - worldPosition;
+  float d2 = max(dot(toLight, toLight), 1e-8);
+  vec3 l = toLight * inversesqrt(d2);
+  float x2 = min(d2 / (u_LocalPosition[i].w * u_LocalPosition[i].w), 1.0);
+  float falloff = (1.0 - x2) * (1.0 - x2);
+  if (u_LocalDirection[i].w > -1.5) falloff *= smoothstep(u_LocalDirection[i].w, u_LocalColor[i].w, dot(-l, u_LocalDirection[i].xyz));
+  return u_LocalColor[i].rgb * (max(dot(n, l), 0.0) * falloff);
+}
+
+// The first light (the night spot light, nearly always the only one) is
+// spelt out; a software renderer pays for every loop turn per pixel.
 vec3 LocalLight(vec3 n, vec3 worldPosition) {
-  vec3 sum = vec3(0.0);
-  for (int i = 0; i < 4; ++i) {
+  vec3 sum = OneLocalLight(0, n, worldPosition);
+  for (int i = 1; i < 4; ++i) {
     if (i >= u_LocalCount) break;
-    vec3 toLight = u_LocalPosition[i].xyz - worldPosition;
-    float dist = length(toLight);
-    vec3 l = toLight / max(dist, 1e-4);
-    float x = clamp(dist / u_LocalPosition[i].w, 0.0, 1.0);
-    float falloff = (1.0 - x * x) * (1.0 - x * x);
-    if (u_LocalDirection[i].w > -1.5) {
-      float c = dot(-l, u_LocalDirection[i].xyz);
-      falloff *= smoothstep(u_LocalDirection[i].w, u_LocalColor[i].w, c);
-    }
-    sum += u_LocalColor[i].rgb * max(dot(n, l), 0.0) * falloff;
+    sum += OneLocalLight(i, n, worldPosition);
   }
   return sum;
 }

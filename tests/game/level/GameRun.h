@@ -65,4 +65,16 @@ class GameRun : public GameFixture {
   std::vector<EGameState> states;
 };
 
+inline GameBootOptions Level(int n) {
+  GameBootOptions o;
+  o.level = n;
+  return o;
+}
+inline GameBootOptions Plot(ELevelType type, int index = 1) {
+  GameBootOptions o;
+  o.plotType = type;
+  o.plotIndex = index;
+  return o;
+}
+
 }  // namespace tiptoe::test

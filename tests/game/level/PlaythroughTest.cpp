@@ -42,17 +42,6 @@ TEST_P(ShippedFloorTest, ScriptedFingerReachesTheExit) {
   EXPECT_EQ(scene()._curLevelInfo._levelPrefab, std::string("Level/Formal/") + run.finger);
 }
 
-GameBootOptions Level(int n) {
-  GameBootOptions o;
-  o.level = n;
-  return o;
-}
-GameBootOptions Plot(ELevelType type) {
-  GameBootOptions o;
-  o.plotType = type;
-  o.plotIndex = 1;
-  return o;
-}
 const std::vector<S> kMainLine = {S::Loading, S::GameMain, S::Playing, S::GamePassing, S::SettlementSucceed};
 const std::vector<S> kPlot = {S::Loading, S::GameMain, S::Playing, S::GamePassing, S::SettlementSucceed};
 // Both agents of a mirror level reach their exits while the run stays Playing.

@@ -1,10 +1,10 @@
 #pragma once
 // A small level for the agent tests: physics, a ground slab named like the
-// shipped floors, a wall, an exit with its three trigger volumes, the level's
-// rotation root, both agents from their shipped templates, and a stand-in for
-// the game loop that drives them the way ZK_Game does (input, agents'
-// per-frame and late updates, the tilt on physics steps) and records what
-// they ask of it.
+// shipped floors, a wall, an exit with its three trigger volumes under the
+// catalogue's rotation root, both agents from their shipped templates, and
+// the real game loop driving them (ZK_Game and ZK_SceneManager, without the
+// main scene: the test sets the state and the level it needs).
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +12,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/resources/Template.h"
 #include "game/core/GameHooks.h"
+#include "game/core/ZK_Game.h"
+#include "game/level/ZK_SceneManager.h"
 #include "game/player/ZK_Character.h"
 #include "game/player/ZK_Character2.h"
 #include "game/player/ZK_Import.h"
@@ -20,51 +22,21 @@
 
 namespace tiptoe::test {
 
-/// What the game loop would hold, and what the agents asked of it.
-struct FakeLoop {
-  EGameState state = EGameState::Playing;
-  ELevelType levelType = ELevelType::Normal;
-  bool chapterLastLevel = false;
-  int deadCalls = 0;
-  int passCalls = 0;
-  int hitBossCalls = 0;
-  std::vector<int> vibrations;  // vibration times asked for
-  Transform* rotateRoot = nullptr;
-  ZK_LevelTilt tilt;
-};
-
-/// Drives the agents once per frame like the game loop.
-class FakeLoopDriver : public Component {
- public:
-  FakeLoop* loop = nullptr;
-  int ExecutionOrder() const override { return -1000; }
-  void Update() override {
-    ZK_Import::instance()->DoUpdate();
-    if (loop->state == EGameState::Playing || loop->state == EGameState::GamePassing) {
-      if (auto* a = ZK_Character::existing()) a->DoUpdate(Time::deltaTime());
-      if (auto* b = ZK_Character2::existing()) b->DoUpdate(Time::deltaTime());
-    }
-  }
-  void FixedUpdate() override {
-    if (loop->state == EGameState::GameMain || loop->state == EGameState::Playing)
-      loop->tilt.DoFixedUpdate(Time::fixedDeltaTime(), loop->levelType, loop->state, loop->rotateRoot);
-  }
-  void LateUpdate() override {
-    if (loop->state != EGameState::Playing) return;
-    if (auto* a = ZK_Character::existing()) a->DoLateUpdate(Time::deltaTime());
-    if (auto* b = ZK_Character2::existing()) b->DoLateUpdate(Time::deltaTime());
-  }
-};
-
 class AgentFixture : public GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
     world->AddSystem<PhysicsWorld>();
-    InstallHooks();
+    GameHooks::Get().vibrate = [this](int time, int) { vibrations.push_back(time); };
+    ZK_Game::SetStateListener([this](EGameState state) { states.push_back(state); });
+    game = ZK_Game::instance();  // tables and archive; waits in Loading
+    scene = ZK_SceneManager::instance();
+    scene->_successEffect = PrefabRef("Prefab/Effect/Success");
+    scene->_electricShockEffect = PrefabRef("Prefab/Effect/ElectricShock");
+    scene->_curChapterInfo = SCurChapterInfo{0, 3, 10};  // a level inside its chapter
 
     root = GameObject::Create("RotateRoot")->transform();
-    loop.rotateRoot = root;
+    scene->_rotateRoot = root;
     floor = GameObject::Create("Floor", root)->transform();
     GameObject* ground = GameObject::Create("M_SA_ground_01", floor);
     ground->SetLayer(Layers::NameToLayer("Ground"));
@@ -92,9 +64,7 @@ class AgentFixture : public GameFixture {
     agent->transform()->SetParent(floor, true);
     agent2 = Spawn<ZK_Character2>("Prefab/Character/Agent2/Agent2", {4, 1, 0});
     agent2->gameObject()->SetActive(false);
-
-    driver = GameObject::Create("Loop")->AddComponent<FakeLoopDriver>();
-    driver->loop = &loop;
+    states.clear();
   }
 
   template <class T>
@@ -109,14 +79,14 @@ class AgentFixture : public GameFixture {
 
   /// Both agents spawn and start playing, as a run begins.
   void StartRun() {
-    loop.state = EGameState::Playing;
+    SetState(EGameState::Playing);
     agent->SetCharacterState(ECharacterState::Spawn);
     agent2->SetCharacterState(ECharacterState::Spawn);
     agent->SetCharacterState(ECharacterState::Playing);
     agent2->SetCharacterState(ECharacterState::Playing);
   }
   void UseMirrorLevel() {
-    loop.levelType = ELevelType::Mirror;
+    scene->SelectLevelType(ELevelType::Mirror);
     agent2->gameObject()->SetActive(true);
   }
   /// Puts an agent into one of the exit's volumes.
@@ -135,45 +105,29 @@ class AgentFixture : public GameFixture {
     return t;
   }
 
+  /// Puts the loop into `state` without the state's entry actions (a test's shortcut).
+  void SetState(EGameState state) { game->_gameState = state; }
+  EGameState State() const { return game->GameState(); }
+  /// How often the loop entered `state` since the level was set up.
+  int Entered(EGameState state) const { return static_cast<int>(std::count(states.begin(), states.end(), state)); }
+  ZK_LevelTilt& tilt() { return scene->_levelTilt; }
+
   Vec3 HorizontalVelocity(Component* c) const {
     Vec3 v = c->GetComponent<Rigidbody>()->velocity();
     return {v.x, 0, v.z};
   }
 
-  FakeLoop loop;
+  ZK_Game* game = nullptr;
+  ZK_SceneManager* scene = nullptr;
+  std::vector<EGameState> states;  // every state the loop entered
+  std::vector<int> vibrations;     // vibration times asked for
   Transform* root = nullptr;
   Transform* floor = nullptr;
   Transform* exit = nullptr;
   GameObject* wall = nullptr;
   ZK_Character* agent = nullptr;
   ZK_Character2* agent2 = nullptr;
-  FakeLoopDriver* driver = nullptr;
 
- private:
-  void InstallHooks() {
-    GameHooks& h = GameHooks::Get();
-    h.gameState = [this] { return loop.state; };
-    h.setGameState = [this](EGameState s) { loop.state = s; };
-    h.characterDead = [this] {
-      if (loop.state != EGameState::Playing) return;
-      ++loop.deadCalls;
-      agent->SetCharacterState(ECharacterState::Dead);
-      agent2->SetCharacterState(ECharacterState::Dead);
-      loop.state = EGameState::Revive;
-    };
-    h.gamePass = [this] {
-      ++loop.passCalls;
-      loop.state = EGameState::SettlementSucceed;
-    };
-    h.curLevelType = [this] { return static_cast<int>(loop.levelType); };
-    h.rotateRoot = [this] { return loop.rotateRoot; };
-    h.isCurChapLastestLevel = [this] { return loop.chapterLastLevel; };
-    h.hitBoss = [this] { ++loop.hitBossCalls; };
-    h.sceneEffect = [](const char* field) {
-      return std::string(field) == "_successEffect" ? "Prefab/Effect/Success" : "Prefab/Effect/ElectricShock";
-    };
-    h.vibrate = [this](int time, int) { loop.vibrations.push_back(time); };
-  }
 };
 
 }  // namespace tiptoe::test

@@ -86,7 +86,7 @@ TEST_F(ZK_CharacterTest, ReleasingCoastsLosingAFifthPerFrameAndADragFromAButtonD
 TEST_F(ZK_CharacterTest, TheRightVolumeSendsTheAgentRightThenInFrontThenItTurnsBackOut) {
   StartRun();
   WalkInto(agent, "Right");
-  EXPECT_EQ(loop.state, EGameState::GamePassing);
+  EXPECT_EQ(State(), EGameState::GamePassing);
   EXPECT_EQ(agent->_endGameDir, EendGameDir::right);
   const Vec3 front = exit->position() + 3.f * exit->forward() + Vec3(0, 1, 0);
   StepUntil([&] { return glm::distance(agent->transform()->position(), front + 3.5f * exit->right()) < 1e-3f; }, 0.3f);
@@ -102,18 +102,19 @@ TEST_F(ZK_CharacterTest, TheRightVolumeSendsTheAgentRightThenInFrontThenItTurnsB
 TEST_F(ZK_CharacterTest, PassTimerEndsTheLevelOnceAndASecondLaterOnAChaptersLastLevel) {
   for (bool lastLevel : {false, true}) {
     SCOPED_TRACE(lastLevel ? "last level of a chapter" : "ordinary level");
-    loop = FakeLoop{};
-    loop.rotateRoot = root;
-    loop.chapterLastLevel = lastLevel;
+    states.clear();
+    scene->_curChapterInfo._maxLevelNumber = 10;
+    scene->_curChapterInfo._curLevelIndex = lastLevel ? 10 : 3;
     StartRun();
     WalkInto(agent, "Forward");
     StepUntil([&] { return agent->CharacterState() == ECharacterState::Passing; }, 1.f);
-    const float took = StepUntil([&] { return loop.passCalls > 0; }, 6.f);
+    EXPECT_TRUE(agent->IsInvoking("HitBoss")) << "the boss is knocked over 0.4 s into the pass";
+    const float took = StepUntil([&] { return Entered(EGameState::SettlementSucceed) > 0; }, 6.f);
     EXPECT_NEAR(took, lastLevel ? 3.6f : 2.6f, 0.03f);
-    EXPECT_EQ(loop.hitBossCalls, 1) << "the boss is knocked over 0.4 s into the pass";
-    loop.state = EGameState::GamePassing;  // keep driving: it must not fire again
+    EXPECT_FALSE(agent->IsInvoking("HitBoss"));
+    SetState(EGameState::GamePassing);  // keep driving: it must not fire again
     Step(20, 0.025f);
-    EXPECT_EQ(loop.passCalls, 1);
+    EXPECT_EQ(Entered(EGameState::SettlementSucceed), 1);
   }
 }
 
@@ -121,14 +122,14 @@ TEST_F(ZK_CharacterTest, MirrorLevelEndsOnlyWhenBothAgentsPass) {
   UseMirrorLevel();
   StartRun();
   WalkInto(agent, "Forward");
-  EXPECT_EQ(loop.state, EGameState::Playing) << "the other agent still plays";
+  EXPECT_EQ(State(), EGameState::Playing) << "the other agent still plays";
   Step(200, 0.025f);
   EXPECT_EQ(agent->CharacterState(), ECharacterState::Passing);
-  EXPECT_EQ(loop.passCalls, 0) << "agent 1 waits in its pass animation";
+  EXPECT_EQ(Entered(EGameState::SettlementSucceed), 0) << "agent 1 waits in its pass animation";
 
   WalkInto(agent2, "Left");
-  EXPECT_EQ(loop.state, EGameState::GamePassing);
-  const float took = StepUntil([&] { return loop.passCalls > 0; }, 6.f);
+  EXPECT_EQ(State(), EGameState::GamePassing);
+  const float took = StepUntil([&] { return Entered(EGameState::SettlementSucceed) > 0; }, 6.f);
   EXPECT_EQ(agent2->CharacterState(), ECharacterState::Passing);
   EXPECT_NEAR(took, 0.6f + 2.6f, 0.1f) << "approach of agent 2, then agent 1's timer";
 }
@@ -139,23 +140,23 @@ TEST_F(ZK_CharacterTest, MirrorLevelCanStillFailWhileOneAgentStandsInTheExit) {
   WalkInto(agent, "Forward");
   Step(40, 0.025f);
   agent2->transform()->SetPosition({100, 1, 0});  // off the floor: it falls
-  StepUntil([&] { return loop.deadCalls > 0; }, 3.f);
-  EXPECT_EQ(loop.deadCalls, 1);
-  EXPECT_EQ(loop.state, EGameState::Revive);
+  StepUntil([&] { return Entered(EGameState::Revive) > 0; }, 3.f);
+  EXPECT_EQ(Entered(EGameState::Revive), 1);
+  EXPECT_EQ(State(), EGameState::Revive);
   EXPECT_EQ(agent->CharacterState(), ECharacterState::Dead);
-  EXPECT_EQ(loop.passCalls, 0);
+  EXPECT_EQ(Entered(EGameState::SettlementSucceed), 0);
 }
 
 TEST_F(ZK_CharacterTest, FallingBelowMinusTenFailsTheRunOnce) {
   StartRun();
   agent->transform()->SetPosition({45, 1, 0});
-  const float took = StepUntil([&] { return loop.deadCalls > 0; }, 3.f);
-  EXPECT_EQ(loop.deadCalls, 1);
+  const float took = StepUntil([&] { return Entered(EGameState::Revive) > 0; }, 3.f);
+  EXPECT_EQ(Entered(EGameState::Revive), 1);
   EXPECT_LE(agent->transform()->position().y, -10);
   EXPECT_GT(took, 0.8f);
   EXPECT_EQ(agent->CharacterState(), ECharacterState::Dead);
   Step(40, 0.025f);
-  EXPECT_EQ(loop.deadCalls, 1);
+  EXPECT_EQ(Entered(EGameState::Revive), 1);
 }
 
 TEST_F(ZK_CharacterTest, ShrunkAgentPlaysTheSmallPassAnimation) {
@@ -172,18 +173,18 @@ TEST_F(ZK_CharacterTest, ShrunkAgentPlaysTheSmallPassAnimation) {
 TEST_F(ZK_CharacterTest, KnockingAWallVibratesTheFloorDoesNot) {
   StartRun();
   Step(10, 0.025f);
-  EXPECT_TRUE(loop.vibrations.empty()) << "standing on the ground";
+  EXPECT_TRUE(vibrations.empty()) << "standing on the ground";
   TouchDown(0, {540, 500});
   Step(1, 0.025f);
   TouchMove(0, {440, 500});
-  StepUntil([&] { return !loop.vibrations.empty(); }, 2.f);
-  ASSERT_EQ(loop.vibrations.size(), 1u);
-  EXPECT_EQ(loop.vibrations[0], 50);
+  StepUntil([&] { return !vibrations.empty(); }, 2.f);
+  ASSERT_EQ(vibrations.size(), 1u);
+  EXPECT_EQ(vibrations[0], 50);
 }
 
 TEST_F(ZK_CharacterTest, SpaceTiltStopsAtTwentyDegreesAndTheAgentSlidesDownhill) {
-  loop.levelType = ELevelType::Space;
-  loop.tilt.Reset();
+  scene->SelectLevelType(ELevelType::Space);
+  tilt().Reset();
   agent->transform()->SetPosition({10, 1, -25});
   StartRun();
   EXPECT_EQ(agent->_moveCoefficient, 13);
@@ -194,11 +195,11 @@ TEST_F(ZK_CharacterTest, SpaceTiltStopsAtTwentyDegreesAndTheAgentSlidesDownhill)
   for (int i = 1; i <= 40; ++i) {
     TouchMove(0, {540, 400.f + 40 * std::min(i, 20)});  // a long drag up, then held
     Step(1, 0.025f);
-    maxPitch = std::max(maxPitch, loop.tilt._currentPitch);
+    maxPitch = std::max(maxPitch, tilt()._currentPitch);
   }
-  EXPECT_EQ(loop.tilt._pitch, 20);
+  EXPECT_EQ(tilt()._pitch, 20);
   EXPECT_LE(maxPitch, 20.f);
-  EXPECT_NEAR(loop.tilt._currentPitch, 20, 0.05f);
+  EXPECT_NEAR(tilt()._currentPitch, 20, 0.05f);
   EXPECT_NEAR(root->eulerAngles().x, 20, 0.05f);
   TouchUp(0, {540, 1200});
   Step(4, 0.025f);
@@ -210,16 +211,24 @@ TEST_F(ZK_CharacterTest, SpaceTiltStopsAtTwentyDegreesAndTheAgentSlidesDownhill)
 }
 
 TEST_F(ZK_CharacterTest, DraggingTiltsNothingOutsideSpaceLevelsOrOnTheMainScreen) {
-  for (auto [type, state] : {std::pair{ELevelType::Normal, EGameState::Playing},
-                             std::pair{ELevelType::Space, EGameState::GameMain}}) {
-    loop.levelType = type;
-    loop.state = state;
-    loop.tilt.Reset();
-    Drag({540, 400}, {{540, 500}, {540, 600}, {700, 700}});
-    TouchUp(0, {700, 700});
-    Step(2, 0.025f);
-    EXPECT_EQ(root->localRotation(), kIdentity);
+  tilt().Reset();
+  StartRun();  // a normal level, played
+  Drag({540, 400}, {{540, 500}, {540, 600}, {700, 700}});
+  TouchUp(0, {700, 700});
+  Step(2, 0.025f);
+  EXPECT_EQ(root->localRotation(), kIdentity);
+
+  // The main screen of a space level (on the real main screen the touch would
+  // start the run, so the step is asked directly while the finger drags).
+  SetState(EGameState::Revive);
+  TouchDown(0, {540, 400});
+  for (int i = 1; i <= 5; ++i) {
+    Step(1, 0.025f);
+    tilt().DoFixedUpdate(0.02f, ELevelType::Space, EGameState::GameMain, root);
+    TouchMove(0, {540, 400.f + 50 * i});
   }
+  EXPECT_EQ(root->localRotation(), kIdentity);
+  EXPECT_EQ(tilt()._pitch, 0);
 }
 
 TEST_F(ZK_CharacterTest, KnifeShowsForGrantedSkinsWhileTheGunIsAway) {

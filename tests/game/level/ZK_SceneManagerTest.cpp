@@ -1,0 +1,238 @@
+// The level catalogue on the shipped tables (50 main-line levels in five
+// chapters of ten, eight plot packages) and the main scene.
+#include "engine/core/Layers.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "game/core/GameHooks.h"
+#include "game/level/GameRun.h"
+#include "game/level/ZK_EndGame.h"
+#include "game/level/ZK_FloorData.h"
+#include "game/level/ZK_SceneLoading.h"
+#include "game/player/ZK_Character2.h"
+
+namespace tiptoe::test {
+namespace {
+
+using S = EGameState;
+
+class ZK_SceneManagerTest : public GameRun {
+ protected:
+  void BootToMain(GameBootOptions options = {}) {
+    Boot(options);
+    ASSERT_TRUE(StepUntilState(S::GameMain, 100));
+  }
+  void SetLevelIndex(int index) {
+    scene()._archiveInfo._curLevelIndex = index;
+    scene().CalculateCurChapterInfo();
+  }
+  int MainLineLength() { return static_cast<int>(scene()._levelList.size()); }
+};
+
+TEST_F(ZK_SceneManagerTest, ChaptersAndTheOpenEndedChapterAfterTheMainLine) {
+  BootToMain();
+  ASSERT_EQ(MainLineLength(), 50);
+  struct Case {
+    int index, chapter, position, max, begin, end;
+  };
+  const Case cases[] = {
+      {0, 0, 1, 10, 1, 10},   {9, 0, 10, 10, 1, 10},  // the last of chapter 1
+      {10, 1, 1, 10, 11, 20},                          // a boundary picks the following chapter
+      {49, 4, 10, 10, 41, 50},
+      {50, 5, 1, 20, 51, 70},  // endless play: chapters of 20 counted from the end of the main line
+      {71, 5, 2, 20, 71, 90},  {69, 5, 20, 20, 51, 70},
+  };
+  for (const Case& c : cases) {
+    SetLevelIndex(c.index);
+    const SCurChapterInfo& info = scene()._curChapterInfo;
+    EXPECT_EQ(info._curChapterIndex, c.chapter) << "index " << c.index;
+    EXPECT_EQ(info._curLevelIndex, c.position) << "index " << c.index;
+    EXPECT_EQ(info._maxLevelNumber, c.max) << "index " << c.index;
+    EXPECT_EQ(scene().GetCurChapterData()._beginNumber, c.begin) << "index " << c.index;
+    EXPECT_EQ(scene().GetCurChapterData()._endNumber, c.end) << "index " << c.index;
+  }
+  SetLevelIndex(9);
+  EXPECT_TRUE(scene()._curChapterInfo.IsCurChapLastestLevel());
+}
+
+TEST_F(ZK_SceneManagerTest, RepeatListLeavesOutSkillLevelsAndCoversEndlessPlay) {
+  BootToMain();
+  GameHooks::Get().skillUnlockLevels = [] { return std::vector<int>{5, 22, 30}; };
+  scene().InitRepeatLevel();
+  const auto& repeat = scene()._repeatLevelList;
+  ASSERT_EQ(repeat.size(), 28u);  // levels 21..50 without 22 and 30
+  std::vector<int> ids;
+  for (const SLevelInfo& level : repeat) ids.push_back(level._id);
+  std::vector<int> sorted = ids;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_NE(ids, sorted) << "the repeat list is shuffled";
+  for (int excluded : {22, 30}) EXPECT_EQ(std::count(ids.begin(), ids.end(), scene()._levelList[excluded - 1]._id), 0);
+
+  for (int k : {0, 5, 27, 28, 61}) {
+    SetLevelIndex(MainLineLength() + k);
+    scene().RefreshLevel();
+    EXPECT_EQ(scene()._curLevelInfo._id, repeat[k % repeat.size()]._id) << "k " << k;
+  }
+  scene()._repeatLevelList.clear();
+  SetLevelIndex(MainLineLength() + 3);
+  scene().RefreshLevel();
+  EXPECT_EQ(scene()._curLevelInfo._id, scene()._levelList[0]._id);
+}
+
+TEST_F(ZK_SceneManagerTest, ATakenKeyCardStaysGoneOnRetries) {
+  BootToMain();
+  SetLevelIndex(2);  // level 3 shows a key card
+  scene().RefreshLevel();
+  ASSERT_TRUE(scene()._curLevelInfo._isShowCard);
+  const int keys = data().CardNumber();
+  scene().AddCard();
+  EXPECT_EQ(data().CardNumber(), keys + 1);
+  EXPECT_EQ(data()._archivedData._levelUnlockInfo->_cardIndex, 2);
+  for (int retry = 0; retry < 2; ++retry) {
+    game().CharacterReviveSucceed();
+    scene().RefreshLevel();
+    EXPECT_FALSE(scene()._curLevelInfo._isShowCard);
+  }
+}
+
+TEST_F(ZK_SceneManagerTest, PassingOrSkippingPaysTheLevelsCoinsAndRaisesProgress) {
+  BootToMain(Level(4));
+  const int coins = data().MoneyNumber();
+  const int pay = scene().CurrLevelMoneyNumber();
+  EXPECT_EQ(pay, 45);
+  GameHooks::Get().goldBonus = [] { return 1.5f; };
+  EXPECT_EQ(scene().CurrLevelMoneyNumber(), 67);  // truncated
+  GameHooks::Get().goldBonus = nullptr;
+  int reported = -1;
+  GameHooks::Get().sdkSetLevel = [&](int level) { reported = level; };
+  scene().CB_Skip();
+  EXPECT_EQ(game().GameState(), S::SettlementSucceed);
+  EXPECT_EQ(scene()._archiveInfo._curLevelIndex, 4);
+  EXPECT_EQ(reported, 4);
+  EXPECT_EQ(data().MoneyNumber(), coins + pay);
+  EXPECT_EQ(scene()._curChapterInfo._curLevelIndex, 5);
+}
+
+TEST_F(ZK_SceneManagerTest, APlotPackageWrapsAfterItsLastLevelAndPaysItsRewardOnce) {
+  BootToMain();
+  std::vector<std::pair<int, int>> paid;
+  GameHooks::Get().rewardSettlement = [&](int type, int value) { paid.emplace_back(type, value); };
+  const SPlotPackageInfo& package = scene().PlotPackageDic().at(ELevelType::Space);
+  const int count = static_cast<int>(package._levelInfoList.size());
+  ASSERT_EQ(count, 6);
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < count; ++i) {
+      game().SelectLevelTypeToPlay(ELevelType::Space);
+      EXPECT_EQ(scene()._curLevelInfo._id, package._levelInfoList[i]._id);
+      game().GamePass();
+      EXPECT_EQ(game().GameState(), S::SettlementSucceed);
+    }
+    EXPECT_EQ(package.GetTrailingProgressString(), "0/6");
+    EXPECT_TRUE(package.IsMaxLevel());
+  }
+  EXPECT_EQ(paid, (std::vector<std::pair<int, int>>{{0, 300}}));
+  EXPECT_TRUE(scene().PlotProgress(ELevelType::Space)._isCashing);
+  EXPECT_EQ(scene()._archiveInfo._curLevelIndex, 0) << "plot levels leave the main line alone";
+  ASSERT_TRUE(data()._archivedData._plotPackageArchiveInfoDic);
+  EXPECT_TRUE(data()._archivedData._plotPackageArchiveInfoDic->at(ELevelType::Space)._isCashing);
+}
+
+TEST_F(ZK_SceneManagerTest, UnlockingAPackageNeedsItsLevelAndCountsAds) {
+  BootToMain();
+  const SPlotPackageInfo& package = scene().PlotPackageDic().at(ELevelType::Space);  // from level 8
+  const int needed = package.GetUnlockParem();
+  scene().UnlockPlotLevel(ELevelType::Space);
+  EXPECT_EQ(package.GetUnlockParem(), needed) << "too early";
+  EXPECT_FALSE(package.IsLevelCheck());
+  SetLevelIndex(7);
+  EXPECT_TRUE(package.IsLevelCheck());
+  scene().UnlockPlotLevel(ELevelType::Space);
+  EXPECT_EQ(package.GetUnlockParem(), needed - 1);
+  scene().RefreshPlotRemind();
+  EXPECT_TRUE(scene().isPlotRemind);
+  scene().ResetPlotRemind();
+  EXPECT_FALSE(scene().isPlotRemind);
+}
+
+TEST_F(ZK_SceneManagerTest, AMissingFloorIsReportedAndTheFirstFloorBuiltInstead) {
+  BootToMain();
+  LogCapture log;
+  scene()._levelList[0]._levelPrefab = "Level/Formal/no_such_floor";
+  SetLevelIndex(0);
+  scene().RefreshLevel();
+  EXPECT_TRUE(log.Contains("关卡Level/Formal/no_such_floor找不到"));
+  ASSERT_NE(scene()._curLevelData.Get(), nullptr);
+  EXPECT_EQ(scene()._curLevelData->gameObject()->name(), "guide1(Clone)");
+  EXPECT_EQ(scene()._curLevelData->transform()->parent(), scene()._rotateRoot.Get());
+}
+
+TEST_F(ZK_SceneManagerTest, FloorSetUpPlacesTheAgentsAndTheLookFollowsTheLevelType) {
+  BootToMain();
+  ZK_Character* agent = ZK_Character::existing();
+  ZK_Character2* agent2 = ZK_Character2::existing();
+  ASSERT_TRUE(agent && agent2);
+  ZK_FloorData* floor = scene()._curLevelData.Get();
+  EXPECT_TRUE(agent->transform()->IsChildOf(floor->transform()));
+  EXPECT_NEAR(glm::distance(agent->transform()->position(), floor->SpwanPos->position() + Vec3(0, 1, 0)), 0, 0.05f);
+  EXPECT_FALSE(agent2->gameObject()->activeSelf());
+  EXPECT_TRUE(scene()._objWallDeadSmall->activeSelf());
+
+  game().SelectLevelTypeToPlay(ELevelType::Mirror);
+  EXPECT_TRUE(agent2->gameObject()->activeSelf());
+  floor = scene()._curLevelData.Get();
+  ASSERT_TRUE(floor->SpwanPos2);
+  EXPECT_NEAR(glm::distance(agent2->transform()->position(), floor->SpwanPos2->position() + Vec3(0, 1, 0)), 0, 0.05f);
+  // Without a second spawn point agent 2 stands at (0, 1, 0).
+  floor->SpwanPos2.Reset();
+  floor->Init(scene()._curLevelInfo);
+  EXPECT_EQ(agent2->transform()->position(), Vec3(0, 1, 0));
+
+  game().SelectLevelTypeToPlay(ELevelType::Small);
+  EXPECT_FALSE(scene()._objWallDeadSmall->activeSelf());
+  EXPECT_TRUE(scene()._objWallDeadBig->activeSelf());
+  EXPECT_EQ(Camera::main()->transform()->position(), scene()._normalCameraPos + scene()._miniTypeCameraDvalue);
+  EXPECT_FALSE(scene()._SpotLight->gameObject()->activeSelf());
+
+  game().SelectLevelTypeToPlay(ELevelType::Dark);
+  EXPECT_TRUE(scene()._SpotLight->gameObject()->activeSelf());
+  EXPECT_FALSE(scene()._staticDayLight->gameObject()->activeSelf());
+  EXPECT_EQ(RenderSettings::ambientSkyColor(), scene()._darkAmbientSkyColor);
+  EXPECT_EQ(Camera::main()->transform()->position(), scene()._normalCameraPos);
+}
+
+TEST_F(ZK_SceneManagerTest, TheChapterBossStandsAtTheExitAndIsKnockedOver) {
+  BootToMain(Level(10));
+  ZK_FloorData* floor = scene()._curLevelData.Get();
+  ASSERT_TRUE(scene()._curChapterInfo.IsCurChapLastestLevel());
+  ASSERT_TRUE(floor->_guideBoss) << "chapter 1's boss skin " << scene().GetCurChapterData()._bossID;
+  Rigidbody* boss = floor->_guideBoss.Get();
+  EXPECT_EQ(boss->transform()->parent(), floor->_endGame->transform());
+  EXPECT_EQ(boss->transform()->localPosition(), ZK_FloorData::kBossOffset);
+  EXPECT_EQ(boss->gameObject()->layer(), Layers::NameToLayer("Boss"));
+  EXPECT_EQ(boss->constraints(), RigidbodyConstraints::FreezeAll);
+  EXPECT_TRUE(scene().IsBossFloor());
+  EXPECT_EQ(scene().GetCurUIColor(), scene()._uiColorBoss);
+
+  floor->HitBoss();
+  EXPECT_EQ(boss->constraints(), RigidbodyConstraints::None);
+  EXPECT_GT(glm::length(boss->velocity()), 1.f);
+}
+
+TEST_F(ZK_SceneManagerTest, ALastLevelWhoseBossSkinIsUnknownHasNoBoss) {
+  Boot(Level(10));
+  GameHooks::Get().skinSite = [](int) { return std::string(); };
+  ASSERT_TRUE(StepUntilState(S::GameMain, 100));
+  EXPECT_FALSE(scene()._curLevelData->_guideBoss);
+  scene()._curLevelData->HitBoss();  // nothing to knock over
+}
+
+TEST(ZK_SceneLoadingTest, ProgressCountsPointEightyNineAsDone) {
+  EXPECT_EQ(ZK_SceneLoading::ProgressFor(0.f), 0);
+  EXPECT_EQ(ZK_SceneLoading::ProgressFor(0.5f), 56);
+  EXPECT_EQ(ZK_SceneLoading::ProgressFor(0.89f), 100);
+  EXPECT_EQ(ZK_SceneLoading::ProgressFor(1.f), 112);
+}
+
+}  // namespace
+}  // namespace tiptoe::test
