@@ -112,6 +112,16 @@ void CapsuleBoxAlgorithm::processCollision(const btCollisionObjectWrapper* body0
   float t;
   btVector3 q;
   float d2 = SegmentBoxClosest(a, b, e, t, q);
+  if (d2 < 1e-10f && (!boxWrap->getCollisionObject()->hasContactResponse() ||
+                      !capsuleWrap->getCollisionObject()->hasContactResponse())) {
+    // Inside a trigger volume: the overlap is all that counts, not how deep.
+    btVector3 out = (a + b) * 0.5f;
+    btVector3 normal = out.length2() > 1e-12f ? bt.getBasis() * out.normalized() : btVector3(0, 1, 0);
+    if (_swapped) normal = -normal;
+    result->addContactPoint(normal, bt * q, -radius);
+    result->refreshContactPoints();
+    return;
+  }
   if (d2 < 1e-10f) {
     // The segment reaches into the box: penetration needs the generic test.
     if (!_fallback) {
