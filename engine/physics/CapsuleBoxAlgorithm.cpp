@@ -44,7 +44,10 @@ float SegmentBoxClosest(const btVector3& a, const btVector3& b, const btVector3&
       if (tk > 0 && tk < 1) breaks[n++] = tk;
     }
   }
-  std::sort(breaks, breaks + n);
+  // At most eight entries: an insertion sort (std::sort here trips GCC 12's
+  // -Warray-bounds at -O3 on its unrolled small-range path).
+  for (int i = 1; i < n; ++i)
+    for (int j = i; j > 0 && breaks[j] < breaks[j - 1]; --j) std::swap(breaks[j], breaks[j - 1]);
   float best = INFINITY;
   auto consider = [&](float tc) {
     btVector3 q;
