@@ -77,6 +77,13 @@ struct GameHooks {
   std::function<std::vector<int>()> skillUnlockLevels;  // level numbers that unlock a skill
   std::function<bool(int)> skillKnownAndLocked;         // the skill (ESkillType) exists, not yet unlocked
   std::function<void(int)> unlockSkill;                 // ZK_SkillSystem.UnlockSkill(ESkillType), the guide's confirmation
+  /// ZK_ItemSystem._reducerScale: the agents' uniform scale while shrunk.
+  std::function<float()> reducerScale;
+  /// ZK_ItemSystem.IsPotioning / ExitPotion: the invisibility potion.
+  std::function<bool()> isPotioning;
+  std::function<void()> exitPotion;
+  /// ZK_SkillSystem.SpeedUp: factor on the agent's finger-driven velocity.
+  std::function<float()> speedUp;
   std::function<bool(int)> isActiveSkill;               // the skill (ESkillType) is used by a button
   // ---- services (ads, native bridge, analytics, notifications) ----
   std::function<void()> initAdLogic;
@@ -97,14 +104,6 @@ struct GameHooks {
   /// ZK_AudioPlayback.BGMOnOff(set, tempPlay): music on or off; the archive passes tempPlay true.
   std::function<void(bool set, bool tempPlay)> bgmOnOff;
 
-  // ---- items and skills ----
-  /// ZK_ItemSystem._reducerScale: the agents' uniform scale while shrunk.
-  std::function<float()> reducerScale;
-  /// ZK_ItemSystem.IsPotioning / ExitPotion: the invisibility potion.
-  std::function<bool()> isPotioning;
-  std::function<void()> exitPotion;
-  /// ZK_SkillSystem.SpeedUp: factor on the agent's finger-driven velocity.
-  std::function<float()> speedUp;
 
   /// The process-wide slots; reset (emptied) by SingletonRegistry::ResetAll.
   static GameHooks& Get();
