@@ -23,6 +23,7 @@
 #include "engine/resources/Resources.h"
 #include "game/core/FingerScript.h"
 #include "game/core/GameBoot.h"
+#include "game/items/SkillScript.h"
 #include "game/services/AdRequestScript.h"
 
 using namespace tiptoe;
@@ -41,6 +42,7 @@ void DeclareFlags(CommandLine& cl) {
   cl.Add("level", CommandLine::Kind::Int, "N", "start on main-line level N (1-based; sets the archive's progress to N-1)");
   cl.Add("plot", CommandLine::Kind::Text, "TYPE[/I]", "start plot level I (1-based) of the package TYPE (Space, Mirror, Small, ... or 1..8) at once");
   cl.Add("finger", CommandLine::Kind::Text, "FILE", "play a scripted finger: timed touch positions (JSON), from the first level frame");
+  cl.Add("skill", CommandLine::Kind::Text, "NAME@S,...", "press skill buttons (gun, reducer, potion, reset) after S seconds of play");
   cl.Add("ad", CommandLine::Kind::Text, "SITE[:V][@S]", "press a rewarded-ad button after S seconds (AddCoin, MoreCoin:120, AddCard, BossSkin:3, UnlockTheme:Space, UnlockTail:4)");
   cl.Add("no-state-lines", CommandLine::Kind::Switch, "", "headless: do not print the game state changes (\"state Playing\") on stdout");
 }
@@ -105,6 +107,12 @@ int main(int argc, char** argv) {
     if (!finger) return Fail("--finger: " + error);
   }
 
+  std::optional<SkillScript> skillScript;
+  if (cl.Has("skill")) {
+    skillScript = SkillScript::Parse(cl.GetText("skill"), error);
+    if (!skillScript) return Fail("--skill: " + error);
+  }
+
   std::optional<AdRequestScript> adRequest;
   if (cl.Has("ad")) {
     adRequest = AdRequestScript::Parse(cl.GetText("ad"), error);
@@ -128,6 +136,7 @@ int main(int argc, char** argv) {
   World world;
   if (script) world.AddSystem<InputScript>(std::move(*script));
   if (finger) world.AddSystem<FingerScript>(std::move(*finger));
+  if (skillScript) world.AddSystem<SkillScript>(std::move(*skillScript));
   if (adRequest) world.AddSystem<AdRequestScript>(std::move(*adRequest));
   world.AddSystem<InputSystem>();
   world.AddSystem<AudioSystem>();

@@ -12,6 +12,8 @@ namespace {
 unsigned long long gVersionCounter = 1;
 }
 
+unsigned long long Transform::globalVersion() { return gVersionCounter; }
+
 Transform::Transform() = default;
 Transform::~Transform() = default;
 

@@ -77,6 +77,9 @@ class Transform final : public Component {
 
   /// Changes whenever the world pose may have changed.
   unsigned long long worldVersion() const;
+  /// Changes whenever any transform's world pose may have changed (observers
+  /// that hold still while it does can skip their checks).
+  static unsigned long long globalVersion();
 
  private:
   friend class GameObject;

@@ -31,6 +31,7 @@ struct BodyState : PhysicsObjectInfo {
   bool shapeDirty = true;               // compound, mass or kind must be rebuilt
   bool propsDirty = true;               // gravity, drag, factors must be re-applied
   bool wasActive = false;               // awake when the step began
+  bool aabbStale = false;               // moved by the step; its broadphase box lags
   Vec3 stepVelocity{0};                 // velocity when the step began (collision reports)
   btTransform target;                   // kinematic: the pose code moved it to
   bool moving = false;                  // kinematic: on its way to `target` in the next step

@@ -44,7 +44,10 @@ float SegmentBoxClosest(const btVector3& a, const btVector3& b, const btVector3&
       if (tk > 0 && tk < 1) breaks[n++] = tk;
     }
   }
-  std::sort(breaks, breaks + n);
+  // At most eight entries: an insertion sort (std::sort here trips GCC 12's
+  // -Warray-bounds at -O3 on its unrolled small-range path).
+  for (int i = 1; i < n; ++i)
+    for (int j = i; j > 0 && breaks[j] < breaks[j - 1]; --j) std::swap(breaks[j], breaks[j - 1]);
   float best = INFINITY;
   auto consider = [&](float tc) {
     btVector3 q;
@@ -112,6 +115,16 @@ void CapsuleBoxAlgorithm::processCollision(const btCollisionObjectWrapper* body0
   float t;
   btVector3 q;
   float d2 = SegmentBoxClosest(a, b, e, t, q);
+  if (d2 < 1e-10f && (!boxWrap->getCollisionObject()->hasContactResponse() ||
+                      !capsuleWrap->getCollisionObject()->hasContactResponse())) {
+    // Inside a trigger volume: the overlap is all that counts, not how deep.
+    btVector3 out = (a + b) * 0.5f;
+    btVector3 normal = out.length2() > 1e-12f ? bt.getBasis() * out.normalized() : btVector3(0, 1, 0);
+    if (_swapped) normal = -normal;
+    result->addContactPoint(normal, bt * q, -radius);
+    result->refreshContactPoints();
+    return;
+  }
   if (d2 < 1e-10f) {
     // The segment reaches into the box: penetration needs the generic test.
     if (!_fallback) {

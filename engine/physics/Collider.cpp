@@ -44,11 +44,15 @@ void Collider::SetCenter(const Vec3& center) {
 void Collider::SetMaterial(const PhysicMaterial& material) {
   if (material == _material) return;
   _material = material;
-  if (_state) _state->materialDirty = true;
+  if (!_state) return;
+  _state->materialDirty = true;
+  if (PhysicsWorld* physics = PhysicsWorld::Current()) physics->SettingsChanged();
 }
 
 void Collider::ShapeChanged() {
-  if (_state) _state->shapeDirty = true;
+  if (!_state) return;
+  _state->shapeDirty = true;
+  if (PhysicsWorld* physics = PhysicsWorld::Current()) physics->SettingsChanged();
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

@@ -205,6 +205,9 @@ struct PhysicsWorld::Impl {
   uint32_t nextSerial = 1;
   bool attachDirty = false;
   bool refilterAll = false;
+  // Queries skip the sync while no transform moved and no setting changed since the last one.
+  bool dirty = true;
+  unsigned long long syncedEpoch = 0;
 
   ContactTracker contacts;
   RayFan fan;
@@ -273,6 +276,7 @@ struct PhysicsWorld::Impl {
   }
 
   void AddCollider(Collider* col) {
+    dirty = true;
     auto* c = new ColliderState;
     c->collider = col;
     c->single = c;
@@ -289,6 +293,7 @@ struct PhysicsWorld::Impl {
   void RemoveCollider(Collider* col) {
     ColliderState* c = col->_state;
     if (!c) return;
+    dirty = true;
     col->_state = nullptr;
     if (c->built) WakeAround(c->geometry);
     Detach(c);
@@ -306,6 +311,7 @@ struct PhysicsWorld::Impl {
   }
 
   void AddBody(Rigidbody* rb) {
+    dirty = true;
     auto* b = new BodyState;
     b->rigidbody = rb;
     b->owner = b;
@@ -320,6 +326,7 @@ struct PhysicsWorld::Impl {
   void RemoveBody(Rigidbody* rb) {
     BodyState* b = rb->_state;
     if (!b) return;
+    dirty = true;
     rb->_state = nullptr;
     // A body leaves at rest; it starts from rest when it comes back.
     rb->_velocity = rb->_angularVelocity = Vec3(0);
@@ -734,7 +741,11 @@ struct PhysicsWorld::Impl {
     body->setInterpolationAngularVelocity(angular);
   }
 
-  void Sync() {
+  void Sync(bool force = false) {
+    const unsigned long long epoch = Transform::globalVersion();
+    if (!force && !dirty && epoch == syncedEpoch) return;
+    dirty = false;
+    syncedEpoch = epoch;
     if (refilterAll) {
       refilterAll = false;
       for (ColliderState* c : colliders) c->layerDirty = true;
@@ -757,6 +768,14 @@ struct PhysicsWorld::Impl {
     retiredShapes.clear();
   }
 
+  void RefreshAabbs() {
+    for (BodyState* b : bodies)
+      if (b->aabbStale) {
+        if (b->inWorld) world.updateSingleAabb(b->body);
+        b->aabbStale = false;
+      }
+  }
+
   void FreeRetired() {
     for (ColliderState* c : retiredColliders) delete c;
     for (BodyState* b : retiredBodies) delete b;
@@ -771,7 +790,14 @@ struct PhysicsWorld::Impl {
       dampingStep = step;
       for (BodyState* b : bodies) b->propsDirty = true;
     }
-    Sync();
+    Sync(true);
+    // Bullet refreshes the boxes of awake bodies itself; those that fell
+    // asleep after their last move need it here.
+    for (BodyState* b : bodies)
+      if (b->aabbStale) {
+        if (!b->body->isActive()) world.updateSingleAabb(b->body);
+        b->aabbStale = false;
+      }
     for (BodyState* b : bodies) {
       Rigidbody* rb = b->rigidbody;
       btRigidBody* body = b->body;
@@ -833,8 +859,9 @@ struct PhysicsWorld::Impl {
     // write-back for a move by code.
     for (BodyState* b : bodies) {
       if (!MovedInStep(b)) continue;
-      // Bullet sized the box before it moved the body; queries cull with it.
-      world.updateSingleAabb(b->body);
+      // Bullet sized the box before it moved the body; queries cull with it,
+      // so it is brought up to date before the next query (or step).
+      b->aabbStale = true;
       b->version = b->rigidbody->transform()->worldVersion();
       for (ColliderState* p : b->parts) Retake(p);
       for (ColliderState* c : b->triggers) {
@@ -875,6 +902,7 @@ struct PhysicsWorld::Impl {
     Vec3 dir;
     if (!RayDirection(direction, dir) || !(maxDistance > 0)) return false;
     Sync();
+    RefreshAabbs();
     float length = std::isfinite(maxDistance) ? maxDistance : kFarRay;
     struct Callback : btBroadphaseRayCallback {
       RayWinner winner;
@@ -909,6 +937,7 @@ struct PhysicsWorld::Impl {
       return 0;
     }
     Sync();
+    RefreshAabbs();
     candidates.clear();
     struct Gather : btBroadphaseAabbCallback {
       std::vector<RayFan::Candidate>* out;
@@ -964,6 +993,7 @@ PhysicsWorld* PhysicsWorld::Current() { return gCurrent; }
 void PhysicsWorld::FixedStep(World&, float step) { _impl->Step(step); }
 
 void PhysicsWorld::LayerChanged(GameObject& go) {
+  _impl->dirty = true;
   for (const auto& comp : go.components())
     if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->_state) c->_state->layerDirty = true;
 }
@@ -972,6 +1002,7 @@ Vec3 PhysicsWorld::gravity() const { return _impl->gravity; }
 
 void PhysicsWorld::SetGravity(const Vec3& gravity) {
   _impl->gravity = gravity;
+  _impl->dirty = true;
   _impl->world.setGravity(ToBt(gravity));
   for (BodyState* b : _impl->bodies) {
     b->propsDirty = true;
@@ -984,11 +1015,13 @@ const LayerCollisionMatrix& PhysicsWorld::collisionMatrix() const { return _impl
 void PhysicsWorld::SetCollisionMatrix(const LayerCollisionMatrix& matrix) {
   _impl->matrix = matrix;
   _impl->refilterAll = true;
+  _impl->dirty = true;
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
   _impl->matrix.SetIgnore(a, b, ignore);
   _impl->refilterAll = true;
+  _impl->dirty = true;
 }
 
 bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance,
@@ -1002,6 +1035,7 @@ int PhysicsWorld::RaycastFan(const Vec3& origin, std::span<const Vec3> direction
 }
 
 void PhysicsWorld::SyncTransforms() { _impl->Sync(); }
+void PhysicsWorld::SettingsChanged() { _impl->dirty = true; }
 
 int PhysicsWorld::colliderCount() const { return static_cast<int>(_impl->colliders.size()); }
 int PhysicsWorld::bodyCount() const { return static_cast<int>(_impl->bodies.size()); }

@@ -93,6 +93,8 @@ class PhysicsWorld final : public WorldSystem {
   void RemoveCollider(Collider* collider);
   void AddBody(Rigidbody* body);
   void RemoveBody(Rigidbody* body);
+  /// A collider or body setting changed: the next query or step looks again.
+  void SettingsChanged();
 
   struct Impl;
   std::unique_ptr<Impl> _impl;

@@ -47,7 +47,10 @@ void Rigidbody::OnDisable() {
 btRigidBody* Rigidbody::simulated() const { return _state ? _state->body : nullptr; }
 
 void Rigidbody::SettingsChanged(bool rebuild) {
-  if (_state) (rebuild ? _state->shapeDirty : _state->propsDirty) = true;
+  if (_state) {
+    (rebuild ? _state->shapeDirty : _state->propsDirty) = true;
+    if (PhysicsWorld* physics = PhysicsWorld::Current()) physics->SettingsChanged();
+  }
   WakeUp();
 }
 

@@ -1,7 +1,6 @@
 #include "engine/platform/DesktopNativeSdk.h"
 
-#include <nlohmann/json.hpp>
-
+#include <cstdio>
 #include <fstream>
 
 #include "engine/core/GameObject.h"
@@ -23,7 +22,30 @@ std::string TimeStamp() {
   return text;
 }
 
-std::string SiteMessage(const std::string& site) { return nlohmann::json{{"adSite", site}}.dump(); }
+/// `text` as a JSON string literal.
+std::string Quoted(std::string_view text) {
+  std::string out = "\"";
+  for (unsigned char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+      out += escaped;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out + '"';
+}
+
+/// The message a phone's SDK sends about an ad: {"adSite":"MoreCoin"}.
+std::string SiteMessage(const std::string& site, std::string_view error = {}) {
+  std::string text = "{\"adSite\":" + Quoted(site);
+  if (!error.empty()) text += ",\"error\":" + Quoted(error);
+  return text + "}";
+}
 
 }  // namespace
 
@@ -131,9 +153,7 @@ bool DesktopNativeSdk::AdReady() const { return _playingSite.empty() && _readyAt
 
 void DesktopNativeSdk::DisplayAd(const std::string& site) {
   if (!AdReady()) {
-    Send("onAdShowFailed", nlohmann::json{{"adSite", site}, {"error", _playingSite.empty() ? "no ad loaded yet"
-                                                                                        : "an ad is already playing"}}
-                               .dump());
+    Send("onAdShowFailed", SiteMessage(site, _playingSite.empty() ? "no ad loaded yet" : "an ad is already playing"));
     return;
   }
   _playingSite = site;

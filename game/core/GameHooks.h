@@ -43,6 +43,12 @@ struct GameHooks {
   std::function<void()> keyNumberChanged;                // UI_Diplomats.CB_KeyNumberChanged (chest key taken)
   std::function<void(int)> guideUnlockItem;             // UI_Diplomats.GuideUnlockItem(ESkillType)
   std::function<std::string(int)> showText;             // LanguageMgr.ShowText(text id)
+  /// UI_Diplomats.SwitchItemList: the in-level item buttons follow an item that started.
+  std::function<void()> switchItemList;
+  /// UI_Diplomats.RefreshItemNumberText: the in-level item display after the gun fired.
+  std::function<void()> refreshItemNumberText;
+  /// UI_Diplomats.CB_RefreshGetItem: the skill screen and in-level item display after an upgrade.
+  std::function<void()> cbRefreshGetItem;
   /// UI_Diplomats relays after a rewarded ad paid out; each reaches its screen only while shown.
   std::function<void()> cbCloseSettlementSucceed;
   std::function<void()> cbAddCoin;
@@ -66,26 +72,6 @@ struct GameHooks {
   std::function<void()> checkAllTask;                   // tasks
   std::function<bool(int)> skinExists;                  // skins: a skin with this Uid
   std::function<std::string(int)> skinSite;             // skins: model template of the skin with this Uid
-  // ---- items and skills ----
-  std::function<void()> initItems;
-  std::function<void()> clearItemEffect;                // ZK_ItemSystem ClearEffect
-  std::function<void(float)> itemsDoUpdate;
-  std::function<void()> initSkills;
-  std::function<void(float)> skillsDoUpdate;            // cool-downs
-  std::function<void()> checkUnlockSkill;
-  std::function<float()> goldBonus;                     // 1 when no skill raises it
-  std::function<std::vector<int>()> skillUnlockLevels;  // level numbers that unlock a skill
-  std::function<bool(int)> skillKnownAndLocked;         // the skill (ESkillType) exists, not yet unlocked
-  std::function<void(int)> unlockSkill;                 // ZK_SkillSystem.UnlockSkill(ESkillType), the guide's confirmation
-  std::function<bool(int)> isActiveSkill;               // the skill (ESkillType) is used by a button
-  /// The HUD's view of a button skill (ESkillType): unlocked, state (ESkillState value),
-  /// remaining and full cool-down in seconds; and pressing its button.
-  std::function<bool(int)> skillIsUnlocked;
-  std::function<int(int)> skillState;
-  std::function<float(int)> skillCoolDownLeft;
-  std::function<float(int)> skillCoolDownFull;
-  std::function<void(int)> useSkill;
-  std::function<bool()> showSkillRed;                   // ZK_SkillSystem.showSkillRed (main menu badge)
   // ---- services (ads, native bridge, analytics, notifications) ----
   std::function<void()> initAdLogic;
   std::function<void()> addGameNumberAD;                // run counted, level-start analytics
@@ -104,15 +90,6 @@ struct GameHooks {
   std::function<void(bool set)> audioOnOff;
   /// ZK_AudioPlayback.BGMOnOff(set, tempPlay): music on or off; the archive passes tempPlay true.
   std::function<void(bool set, bool tempPlay)> bgmOnOff;
-
-  // ---- items and skills ----
-  /// ZK_ItemSystem._reducerScale: the agents' uniform scale while shrunk.
-  std::function<float()> reducerScale;
-  /// ZK_ItemSystem.IsPotioning / ExitPotion: the invisibility potion.
-  std::function<bool()> isPotioning;
-  std::function<void()> exitPotion;
-  /// ZK_SkillSystem.SpeedUp: factor on the agent's finger-driven velocity.
-  std::function<float()> speedUp;
 
   /// The process-wide slots; reset (emptied) by SingletonRegistry::ResetAll.
   static GameHooks& Get();

@@ -12,6 +12,8 @@
 #include "game/core/ZK_Time.h"
 #include "game/data/ZK_CoreData.h"
 #include "game/effects/Zk_EffectManager.h"
+#include "game/items/ZK_ItemSystem.h"
+#include "game/items/ZK_SkillSystem.h"
 #include "game/level/ZK_FloorData.h"
 #include "game/level/ZK_SceneManager.h"
 #include "game/player/ZK_Camera.h"
@@ -22,6 +24,10 @@
 
 namespace tiptoe {
 namespace {
+
+void ClearItemEffect() {
+  if (ZK_ItemSystem* items = ZK_ItemSystem::existing()) items->ClearEffect();
+}
 
 void SetAgents(ECharacterState state) {
   if (ZK_Character* agent = ZK_Character::existing()) agent->SetCharacterState(state);
@@ -82,11 +88,11 @@ void ZK_Game::Init() {
   }
   if (ZK_Character* agent = ZK_Character::existing()) agent->Init();
   if (ZK_Character2* agent = ZK_Character2::existing()) agent->Init();
-  CallHook(hooks.initItems);
+  ZK_ItemSystem::instance()->Init();
   CallHook(hooks.initNewbieGuide);
   CallHook(hooks.initSkins);
   CallHook(hooks.initRewards);
-  CallHook(hooks.initSkills);
+  ZK_SkillSystem::instance()->Init();
   CallHook(hooks.initTrails);
   // After the skills: the repeat list leaves out their unlock levels.
   ZK_SceneManager::instance()->InitRepeatLevel();
@@ -130,7 +136,7 @@ void ZK_Game::EnterState(EGameState value) {
   switch (value) {
     case EGameState::GameMain:
       CallHook(hooks.setExitGameInPlot, scene && scene->CurLevelType() != ELevelType::Normal);
-      CallHook(hooks.clearItemEffect);
+      ClearItemEffect();
       CallHook(hooks.stopTryOutTrailing);
       if (scene) {
         scene->SelectLevelType(ELevelType::Normal);
@@ -144,7 +150,7 @@ void ZK_Game::EnterState(EGameState value) {
       if (_gameState == EGameState::Pause) break;
       if (_gameState != EGameState::GamePassing) ZK_CoreData::instance()->StartNewGame();
       CallHook(hooks.addGameNumberAD);
-      CallHook(hooks.clearItemEffect);
+      ClearItemEffect();
       ZK_CoreData::instance()->_isADPlayer = true;
       SetAgents(ECharacterState::Spawn);
       break;
@@ -152,11 +158,11 @@ void ZK_Game::EnterState(EGameState value) {
       SetAgents(ECharacterState::Spawn);
       break;
     case EGameState::Settlement:
-      CallHook(hooks.clearItemEffect);
+      ClearItemEffect();
       break;
     case EGameState::SettlementSucceed:
-      CallHook(hooks.clearItemEffect);
-      CallHook(hooks.checkUnlockSkill);
+      ClearItemEffect();
+      ZK_SkillSystem::instance()->CheckUnlockSkill();
       break;
     case EGameState::None:
     case EGameState::GamePassing:
@@ -231,11 +237,10 @@ ZK_Sound* ZK_Game::PlayAudio(const PrefabRef& audio) {
 void ZK_Game::Update() {
   if (_gameState == EGameState::Loading) return;
   const float dt = Time::deltaTime();
-  GameHooks& hooks = GameHooks::Get();
   ZK_CoreData::instance()->DoUpdate(dt);
   ZK_Import::instance()->DoUpdate();
   if (Zk_EffectManager* effects = Zk_EffectManager::existing()) effects->DoUpdate(dt);
-  CallHook(hooks.skillsDoUpdate, dt);
+  if (ZK_SkillSystem* skills = ZK_SkillSystem::existing()) skills->DoUpdate(dt);
   switch (_gameState) {
     case EGameState::GamePassing:
       UpdateAgents(dt);
@@ -243,7 +248,7 @@ void ZK_Game::Update() {
     case EGameState::Playing:
       UpdateAgents(dt);
       if (ZK_SceneManager* scene = ZK_SceneManager::existing()) scene->DoUpdate(dt);
-      CallHook(hooks.itemsDoUpdate, dt);
+      if (ZK_ItemSystem* items = ZK_ItemSystem::existing()) items->DoUpdate(dt);
       break;
     case EGameState::GameMain:
       CheckStartPlaying();

@@ -7,6 +7,7 @@
 #include "game/effects/ZK_Effect.h"
 #include "game/effects/Zk_EffectManager.h"
 #include "game/guards/IRegisterEventTarget.h"
+#include "game/items/ZK_ItemSystem.h"
 #include "game/level/ELevelType.h"
 #include "game/level/ZK_FloorData.h"
 #include "game/level/ZK_SceneManager.h"
@@ -88,6 +89,6 @@ bool IsAgentCamouflaged() {
   return agent && agent->IsCamouflage();
 }
 
-bool IsAgentUnseen() { return CallHookOr(GameHooks::Get().isPotioning, false) || IsAgentCamouflaged(); }
+bool IsAgentUnseen() { return ZK_ItemSystem::AgentIsPotioning() || IsAgentCamouflaged(); }
 
 }  // namespace tiptoe

@@ -17,6 +17,7 @@
 #include "game/core/ZK_Tools.h"
 #include "game/data/ZK_CoreData.h"
 #include "game/effects/Zk_EffectManager.h"
+#include "game/items/ZK_SkillSystem.h"
 #include "game/level/ZK_FloorData.h"
 #include "game/player/ZK_Character.h"
 #include "game/player/ZK_Character2.h"
@@ -131,7 +132,8 @@ void ZK_SceneManager::ParseTable() {
 
 void ZK_SceneManager::InitRepeatLevel() {
   _repeatLevelList.clear();
-  const std::vector<int> skillLevels = CallHookOr(GameHooks::Get().skillUnlockLevels, std::vector<int>{});
+  ZK_SkillSystem* skills = ZK_SkillSystem::existing();
+  const std::vector<int> skillLevels = skills ? skills->SkillUnlockLevels() : std::vector<int>{};
   for (size_t i = 20; i < _levelList.size(); ++i) {
     const int number = static_cast<int>(i) + 1;
     if (std::find(skillLevels.begin(), skillLevels.end(), number) == skillLevels.end())
@@ -182,7 +184,8 @@ bool ZK_SceneManager::IsBossFloor() const {
 bool ZK_SceneManager::IsGuideFloor() const {
   const SChapterInfo& chapter = GetCurChapterData();
   if (chapter._guideIndex != _curChapterInfo._curLevelIndex) return false;
-  return CallHookOr(GameHooks::Get().skillKnownAndLocked, false, chapter._skillType);
+  ZK_SkillSystem* skills = ZK_SkillSystem::existing();
+  return skills && skills->IsKnownAndLocked(static_cast<ESkillType>(chapter._skillType));
 }
 
 void ZK_SceneManager::CalculateGuide(int skillType, int level) {
@@ -334,7 +337,8 @@ void ZK_SceneManager::AddMoneyBoxPrice() {
 }
 
 int ZK_SceneManager::CurrLevelMoneyNumber() const {
-  const float bonus = CallHookOr(GameHooks::Get().goldBonus, 1.f);
+  ZK_SkillSystem* skills = ZK_SkillSystem::existing();
+  const float bonus = skills ? skills->GoldBonus() : 1.f;
   return static_cast<int>(static_cast<float>(_curLevelInfo._moneyNumber) * bonus);
 }
 

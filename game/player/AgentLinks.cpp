@@ -1,6 +1,8 @@
 #include "game/player/AgentLinks.h"
 
 #include "game/core/GameHooks.h"
+#include "game/items/ZK_ItemSystem.h"
+#include "game/items/ZK_SkillSystem.h"
 #include "game/core/ZK_Game.h"
 #include "game/level/ZK_FloorData.h"
 #include "game/level/ZK_SceneManager.h"
@@ -50,10 +52,18 @@ PrefabRef ElectricShockEffect() {
   return scene ? scene->_electricShockEffect : PrefabRef();
 }
 
-float ReducerScale() { return CallHookOr(H().reducerScale, 0.5f); }
-bool IsPotioning() { return CallHookOr(H().isPotioning, false); }
-void ExitPotion() { CallHook(H().exitPotion); }
-float SpeedUp() { return CallHookOr(H().speedUp, 1.f); }
+float ReducerScale() {
+  ZK_ItemSystem* items = ZK_ItemSystem::existing();
+  return items ? items->_reducerScale : 0.5f;
+}
+bool IsPotioning() { return ZK_ItemSystem::AgentIsPotioning(); }
+void ExitPotion() {
+  if (ZK_ItemSystem* items = ZK_ItemSystem::existing()) items->ExitPotion();
+}
+float SpeedUp() {
+  ZK_SkillSystem* skills = ZK_SkillSystem::existing();
+  return skills ? skills->SpeedUp() : 1.f;
+}
 
 void Vibrate(int time, int power) { CallHook(H().vibrate, time, power); }
 

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/Log.h"
 #include "game/DataModule/DataModuleManager.h"
 #include "game/DataModule/ZK_ConstData.h"
-#include "game/core/GameHooks.h"
 #include "game/data/ZK_CoreData.h"
 #include "game/player/ZK_Character.h"
 

@@ -1,5 +1,7 @@
 #include "game/screens/UI_IF_Game.h"
 
+#include "game/items/ESkillState.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameHooks.h"
+#include "game/items/ZK_SkillSystem.h"
 #include "game/core/ZK_Game.h"
 #include "game/data/ZK_CoreData.h"
 #include "game/effects/Zk_EffectManager.h"
@@ -32,6 +34,10 @@ constexpr int kUsable = 1, kCoolDown = 2;              // ESkillState
 EGameState State() {
   ZK_Game* g = ZK_Game::existing();
   return g ? g->GameState() : EGameState::None;
+}
+const ZK_SkillBase* Skill(int type) {
+  ZK_SkillSystem* skills = ZK_SkillSystem::existing();
+  return skills ? skills->GetSkill(static_cast<ESkillType>(type)) : nullptr;
 }
 float Sample(const std::vector<float>& curve, float t) {
   if (curve.empty()) return 1.f;
@@ -75,7 +81,10 @@ void UI_IF_Game::Init() {
     b.icon = Get<Animator>(me, names[i][4]);
     const int type = b.type;
     RigisterButtonObjectEvent(names[i][0], [this, type](GameObject*) {
-      CallHook(GameHooks::Get().useSkill, type);
+      ZK_SkillSystem* skills = ZK_SkillSystem::instance();
+      if (type == kGun) skills->UseSkillGun();
+      if (type == kReducer) skills->UseSkillReducer();
+      if (type == kPotion) skills->UseSkillPotion();
       RefreshItemNumberText();
     });
   }
@@ -128,14 +137,14 @@ void UI_IF_Game::UpdateSkillButton(SkillButton& b) {
     Vis(b.lock.Get(), true);
     return;
   }
-  const GameHooks& h = GameHooks::Get();
-  const int state = CallHookOr(h.skillState, 0, b.type);
+  const ZK_SkillBase* skill = Skill(b.type);
+  const int state = skill ? static_cast<int>(skill->SkillState()) : 0;
   Vis(b.lock.Get(), false);
   button->SetInteractable(state == kUsable);
   if (Shown(mask) && state != kCoolDown && b.icon) b.icon->Play("ItemBtnScaleCD");
   Vis(mask, state == kCoolDown);
-  const float left = CallHookOr(h.skillCoolDownLeft, 0.f, b.type);
-  const float full = CallHookOr(h.skillCoolDownFull, 0.f, b.type);
+  const float left = skill ? skill->CoolDown() : 0.f;
+  const float full = skill ? skill->_curParam : 0.f;
   SetText(b.timer.Get(), UIUtils::GetSecondString_HMS(static_cast<int>(left)));
   if (b.mask) b.mask->fillAmount = full > 0 ? left / full : 0.f;
 }
@@ -157,7 +166,7 @@ void UI_IF_Game::Refresh() {
 
 void UI_IF_Game::RefreshItemBtnActive() {
   for (SkillButton& b : _skills)
-    if (b.button) b.button->gameObject()->SetActive(CallHookOr(GameHooks::Get().skillIsUnlocked, false, b.type));
+    if (b.button) b.button->gameObject()->SetActive(Skill(b.type) && Skill(b.type)->_isUnlock);
 }
 
 void UI_IF_Game::RefreshItemNumberText() {
@@ -166,7 +175,7 @@ void UI_IF_Game::RefreshItemNumberText() {
   const bool guideFloor = scene && scene->IsGuideFloor();
   for (SkillButton& b : _skills) {
     if (!b.icon || !b.icon->gameObject()->activeInHierarchy()) continue;
-    const bool usable = CallHookOr(GameHooks::Get().skillState, 0, b.type) == kUsable;
+    const bool usable = Skill(b.type) && Skill(b.type)->SkillState() == ESkillState::Usable;
     b.icon->SetBool("isScale", usable && guideType == b.type && guideFloor);
   }
 }

@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/core/GameHooks.h"
+#include "game/items/ZK_SkillSystem.h"
 #include "game/level/ZK_SceneManager.h"
 #include "game/progression/ZK_SignInSystem.h"
 #include "game/progression/ZK_SkinSystem.h"
@@ -95,7 +95,7 @@ void UI_IF_Main::SetSkinRed() {
 }
 
 void UI_IF_Main::SetSkillRed() {
-  Vis(Find(gameObject(), "ImgSkillRed"), CallHookOr(GameHooks::Get().showSkillRed, false));
+  Vis(Find(gameObject(), "ImgSkillRed"), ZK_SkillSystem::existing() && ZK_SkillSystem::existing()->_showSkillRed);
 }
 
 void UI_IF_Main::SetTaskRed() {

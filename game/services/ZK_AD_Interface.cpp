@@ -1,8 +1,7 @@
 #include "game/services/ZK_AD_Interface.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Log.h"
+#include "engine/resources/JsonValue.h"
 #include "game/services/ZK_AD_Logic.h"
 #include "game/services/ZK_SDK.h"
 
@@ -36,11 +35,11 @@ void ZK_AD_Interface::CB_AdPlayCompleted(const std::string& param) {
 }
 
 std::optional<std::string> ZK_AD_Interface::ReadAdSite(std::string_view message) {
-  nlohmann::json json = nlohmann::json::parse(message, nullptr, /*allow_exceptions=*/false);
-  if (!json.is_object()) return std::nullopt;
-  auto it = json.find("adSite");
-  if (it == json.end() || !it->is_string()) return std::nullopt;
-  return it->get<std::string>();
+  std::optional<JsonValue> json = JsonValue::Parse(message, nullptr);
+  if (!json || !json->IsObject()) return std::nullopt;
+  const JsonValue* site = json->Get("adSite");
+  if (!site || !site->IsString()) return std::nullopt;
+  return site->AsString();
 }
 
 }  // namespace tiptoe

@@ -408,3 +408,89 @@ TEST_F(PhysicsTest, TiltedKinematicFloorCarriesThenSlidesTheBody) {
 
 }  // namespace
 }  // namespace tiptoe::test
+
+namespace tiptoe::test {
+namespace {
+
+// ---------------------------------------------------------------- compounds and hierarchy
+
+// Two boxes on children of one body (a compound): it lands level on both, and
+// rays name the part they meet and the body it belongs to.
+TEST_F(PhysicsTest, BodyOfSeveralChildCollidersActsAsOne) {
+  Floor();
+  GameObject* root = Place("Dumbbell", Vec3(0, 3, 0));
+  Rigidbody* body = AddBody(root);
+  GameObject* left = Place("Left", Vec3(-1.5f, 3, 0), root->transform());
+  GameObject* right = Place("Right", Vec3(1.5f, 3, 0), root->transform());
+  AddBox(left, Vec3(1));
+  AddBox(right, Vec3(1))->SetMaterial({0.2f, 0});
+  Step(100);
+  EXPECT_NEAR(root->transform()->position().y, 0.5f, 0.03f);
+  EXPECT_GT(std::fabs(glm::dot(root->transform()->rotation(), Quat(1, 0, 0, 0))), 0.9999f);
+  EXPECT_NEAR(body->centerOfMass().x, 0.f, 1e-4f);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Vec3(1.5f, 5, 0), -Vectors::kUp, hit));
+  EXPECT_EQ(hit.gameObject(), right);
+  EXPECT_EQ(hit.rigidbody(), body);
+  EXPECT_EQ(hit.transform(), root->transform());
+  EXPECT_NEAR(hit.distance, 4.f, 0.03f);
+  // Without its right part, the body tips over its new centre... it is still one body.
+  right->SetActive(false);
+  Step(5);
+  EXPECT_NEAR(body->centerOfMass().x, -1.5f, 1e-3f);
+  EXPECT_FALSE(Physics::Raycast(Vec3(1.5f, 5, 0), -Vectors::kUp, hit, 4.6f));
+}
+
+// Moved under a body a static box rides along; taken off again it stays behind.
+TEST_F(PhysicsTest, ReparentingMovesCollidersBetweenSceneryAndBody) {
+  GameObject* carrier = Place("Carrier", Vec3(0, 5, 0));
+  Rigidbody* body = AddBody(carrier, false);
+  AddBox(carrier, Vec3(1));
+  GameObject* crate = Box("Crate", Vec3(3, 5, 0), Vec3(1));
+  Step();
+  body->SetVelocity(Vec3(0, 0, 2));
+  Step(10);
+  EXPECT_NEAR(crate->transform()->position().z, 0.f, 1e-6f);
+  crate->transform()->SetParent(carrier->transform(), true);
+  float carrierZ = carrier->transform()->position().z;
+  Step(10);
+  EXPECT_NEAR(carrier->transform()->position().z - carrierZ, 0.4f, 1e-3f);
+  EXPECT_NEAR(crate->transform()->position().z, carrier->transform()->position().z - carrierZ, 1e-4f);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(crate->transform()->position() + Vec3(3, 0, 0), -Vectors::kRight, hit));
+  EXPECT_EQ(hit.gameObject(), crate);
+  EXPECT_EQ(hit.rigidbody(), body);
+  crate->transform()->SetParent(nullptr, true);
+  float z = crate->transform()->position().z;
+  Step(10);
+  EXPECT_EQ(crate->transform()->position().z, z);
+  ASSERT_TRUE(Physics::Raycast(crate->transform()->position() + Vec3(3, 0, 0), -Vectors::kRight, hit));
+  EXPECT_EQ(hit.rigidbody(), nullptr);
+}
+
+}  // namespace
+}  // namespace tiptoe::test
+
+namespace tiptoe::test {
+namespace {
+
+// Placed far away in one step, a kinematic body jumps there: what stood on it
+// is left behind without being flung.
+TEST_F(PhysicsTest, KinematicJumpThrowsNothing) {
+  GameObject* platform = Box("Platform", Vec3(0, -0.5f, 0), Vec3(4, 1, 4));
+  Rigidbody* platformBody = AddBody(platform, false, true);
+  GameObject* crate = Box("Crate", Vec3(0, 0.5f, 0), Vec3(1));
+  Rigidbody* body = AddBody(crate);
+  Step(30);
+  platformBody->MovePosition(Vec3(6, -0.5f, 0));
+  Step();
+  EXPECT_EQ(platform->transform()->position(), Vec3(6, -0.5f, 0));
+  EXPECT_EQ(platformBody->velocity(), Vec3(0));
+  EXPECT_NEAR(body->velocity().x, 0.f, 1e-3f);
+  Step(20);
+  EXPECT_NEAR(crate->transform()->position().x, 0.f, 1e-3f);
+  EXPECT_LT(crate->transform()->position().y, 0.f);  // nothing under it any more
+}
+
+}  // namespace
+}  // namespace tiptoe::test

@@ -7,6 +7,8 @@ namespace {
 
 using S = EGameState;
 
+float Signed(float degrees) { return degrees > 180 ? degrees - 360 : degrees; }
+
 class PlaythroughTest : public GameRun {};
 
 TEST_F(PlaythroughTest, FirstLevelFromSpawnToExitRaisesProgressAndPaysItsCoins) {
@@ -24,6 +26,38 @@ TEST_F(PlaythroughTest, FirstLevelFromSpawnToExitRaisesProgressAndPaysItsCoins) 
   EXPECT_EQ(data().MoneyNumber(), coinsBefore + levelCoins);
   ASSERT_TRUE(data()._archivedData._levelUnlockInfo);
   EXPECT_EQ(data()._archivedData._levelUnlockInfo->_curLevelIndex, levelBefore + 1);
+}
+
+TEST_F(PlaythroughTest, ASpaceLevelTiltsNoFurtherThanItsLimitAndTheAgentSlidesDownhill) {
+  Boot(Plot(ELevelType::Space));
+  ASSERT_TRUE(StepUntilState(S::Playing, 100));
+  ZK_Character* agent = ZK_Character::existing();
+  const float startZ = agent->transform()->position().z;
+  // A long drag up: far more than 20 degrees' worth.
+  TouchDown(0, Vec2(540, 400));
+  Step(1, GameBoot::kDefaultHeadlessDt);
+  for (int i = 1; i <= 30; ++i) {
+    TouchMove(0, Vec2(540, 400 + 40 * i));
+    Step(1, GameBoot::kDefaultHeadlessDt);
+  }
+  TouchUp(0, Vec2(540, 1600));
+  Step(10, GameBoot::kDefaultHeadlessDt);
+  const ZK_LevelTilt& tilt = scene()._levelTilt;
+  EXPECT_FLOAT_EQ(tilt._pitch, 20);
+  EXPECT_LE(tilt._currentPitch, 20.001f);
+  EXPECT_GT(tilt._currentPitch, 19);
+  // The far side went down: the agent slides towards it, and the level stays tilted.
+  EXPECT_GT(agent->transform()->position().z, startZ + 1);
+  EXPECT_NEAR(Signed(scene()._rotateRoot->eulerAngles().x), tilt._currentPitch, 0.01f);
+}
+
+TEST_F(PlaythroughTest, FallingBelowMinusTenFailsTheRun) {
+  Boot({}, "guide1");
+  ASSERT_TRUE(StepUntilState(S::Playing, 100));
+  ZK_Character::existing()->transform()->SetPosition(Vec3(0, -10.5f, 0));
+  Step(1, GameBoot::kDefaultHeadlessDt);
+  EXPECT_EQ(game().GameState(), S::Revive);
+  EXPECT_EQ(ZK_Character::existing()->CharacterState(), ECharacterState::Dead);
 }
 
 struct FloorRun {
@@ -51,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedFloorTest,
                          ::testing::Values(FloorRun{"c1_l02", Level(2), kMainLine}, FloorRun{"c1_l03", Level(3), kMainLine},
                                            FloorRun{"c1_l04", Level(4), kMainLine}, FloorRun{"c1_l05", Level(5), kMainLine},
                                            FloorRun{"small_01", Plot(ELevelType::Small), kPlot},
+                                           FloorRun{"space_01", Plot(ELevelType::Space), kPlot},
                                            FloorRun{"mirror_01", Plot(ELevelType::Mirror), kMirror}),
                          [](const auto& info) { return std::string(info.param.finger); });
 

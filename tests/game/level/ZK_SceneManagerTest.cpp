@@ -6,6 +6,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "game/core/GameHooks.h"
+#include "game/items/ZK_SkillSystem.h"
 #include "game/level/GameRun.h"
 #include "game/level/ZK_EndGame.h"
 #include "game/level/ZK_FloorData.h"
@@ -58,16 +59,17 @@ TEST_F(ZK_SceneManagerTest, ChaptersAndTheOpenEndedChapterAfterTheMainLine) {
 
 TEST_F(ZK_SceneManagerTest, RepeatListLeavesOutSkillLevelsAndCoversEndlessPlay) {
   BootToMain();
-  GameHooks::Get().skillUnlockLevels = [] { return std::vector<int>{5, 22, 30}; };
+  // The skills unlock at levels 5, 14, 23, 34 and 43.
+  ASSERT_EQ(ZK_SkillSystem::instance()->SkillUnlockLevels(), (std::vector<int>{5, 14, 23, 34, 43}));
   scene().InitRepeatLevel();
   const auto& repeat = scene()._repeatLevelList;
-  ASSERT_EQ(repeat.size(), 28u);  // levels 21..50 without 22 and 30
+  ASSERT_EQ(repeat.size(), 27u);  // levels 21..50 without 23, 34 and 43
   std::vector<int> ids;
   for (const SLevelInfo& level : repeat) ids.push_back(level._id);
   std::vector<int> sorted = ids;
   std::sort(sorted.begin(), sorted.end());
   EXPECT_NE(ids, sorted) << "the repeat list is shuffled";
-  for (int excluded : {22, 30}) EXPECT_EQ(std::count(ids.begin(), ids.end(), scene()._levelList[excluded - 1]._id), 0);
+  for (int excluded : {23, 34, 43}) EXPECT_EQ(std::count(ids.begin(), ids.end(), scene()._levelList[excluded - 1]._id), 0);
 
   for (int k : {0, 5, 27, 28, 61}) {
     SetLevelIndex(MainLineLength() + k);
@@ -101,9 +103,11 @@ TEST_F(ZK_SceneManagerTest, PassingOrSkippingPaysTheLevelsCoinsAndRaisesProgress
   const int coins = data().MoneyNumber();
   const int pay = scene().CurrLevelMoneyNumber();
   EXPECT_EQ(pay, 45);
-  GameHooks::Get().goldBonus = [] { return 1.5f; };
+  ZK_SkillBase* briefcase = ZK_SkillSystem::instance()->GetSkill(ESkillType::Briefcase);
+  briefcase->_isUnlock = true;
+  briefcase->_curParam = 0.5f;
   EXPECT_EQ(scene().CurrLevelMoneyNumber(), 67);  // truncated
-  GameHooks::Get().goldBonus = nullptr;
+  briefcase->_isUnlock = false;
   int reported = -1;
   GameHooks::Get().sdkSetLevel = [&](int level) { reported = level; };
   scene().CB_Skip();

@@ -7,6 +7,7 @@
 #include "game/props/MC_Knife.h"
 #include "game/effects/ZK_Effect.h"
 #include "game/effects/Zk_EffectManager.h"
+#include "game/items/ZK_ItemSystem.h"
 #include "tests/game/player/AgentFixture.h"
 
 namespace tiptoe::test {
@@ -160,7 +161,7 @@ TEST_F(ZK_CharacterTest, FallingBelowMinusTenFailsTheRunOnce) {
 }
 
 TEST_F(ZK_CharacterTest, ShrunkAgentPlaysTheSmallPassAnimation) {
-  GameHooks::Get().reducerScale = [] { return 0.6f; };
+  ZK_ItemSystem::instance()->_reducerScale = 0.6f;
   StartRun();
   agent->CharacterReduce();
   EXPECT_EQ(agent->transform()->localScale(), Vec3(0.6f));
@@ -309,11 +310,10 @@ TEST_F(ZK_CharacterTest, SpaceSuitReplacesTheSkinModel) {
 }
 
 TEST_F(ZK_CharacterTest, GunShotTurnsFiresKillsAndPutsTheGunAway) {
-  bool potion = true;
-  int potionEnded = 0;
-  GameHooks::Get().isPotioning = [&] { return potion; };
-  GameHooks::Get().exitPotion = [&] { ++potionEnded; };
   StartRun();
+  ZK_ItemSystem* items = ZK_ItemSystem::instance();
+  items->Init();
+  items->_effectList.push_back(&items->_itemPotion);  // in effect, without its pick-up flash
   Transform* guard = GameObject::Create("GuardBody")->transform();
   guard->SetPosition({6, 1, 0});
   std::vector<Vec3> kills;
@@ -331,7 +331,7 @@ TEST_F(ZK_CharacterTest, GunShotTurnsFiresKillsAndPutsTheGunAway) {
   Step(16, 0.025f);
   EXPECT_FALSE(agent->isShooting);
   EXPECT_FALSE(agent->_gunObj->activeSelf());
-  EXPECT_EQ(potionEnded, 1) << "a shot ends invisibility";
+  EXPECT_FALSE(items->IsPotioning()) << "a shot ends invisibility";
 }
 
 TEST_F(ZK_CharacterTest, DeadAgentIsFrozenAndIdleRestoresTheBody) {

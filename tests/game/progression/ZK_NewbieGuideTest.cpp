@@ -1,9 +1,8 @@
 // The guide: which chapter level introduces which skill, when a level is the
 // guide level, and the confirmation that ends the pause.
-#include <set>
-
 #include "ProgressionFixture.h"
 #include "game/core/ZK_Game.h"
+#include "game/items/ZK_SkillSystem.h"
 #include "game/level/ZK_SceneManager.h"
 #include "game/progression/ZK_NewbieGuide.h"
 
@@ -15,14 +14,14 @@ class NewbieGuideTest : public ProgressionFixture {
   void SetUp() override {
     ProgressionFixture::SetUp();
     Start();
+    // Before the catalogue exists, so the skills mark no guide levels of their own; all locked.
+    skills = ZK_SkillSystem::instance();
+    skills->Init();
     GameObject::Create("SceneManager")->AddComponent<ZK_SceneManager>();
     scene = ZK_SceneManager::instance();
     scene->Init();
     GameHooks& h = GameHooks::Get();
-    h.skillKnownAndLocked = [this](int type) { return lockedSkills.count(type) != 0; };
     h.showUI = [this](const std::string& form) { calls.push_back("show " + form); };
-    h.unlockSkill = [this](int type) { calls.push_back("unlock " + std::to_string(type)); lockedSkills.erase(type); };
-    h.isActiveSkill = [](int type) { return type <= 3; };
     h.guideUnlockItem = [this](int type) { calls.push_back("fly " + std::to_string(type)); };
   }
   /// Plays main-line level `number` (1-based).
@@ -32,7 +31,7 @@ class NewbieGuideTest : public ProgressionFixture {
     return scene->IsGuideFloor();
   }
   ZK_SceneManager* scene = nullptr;
-  std::set<int> lockedSkills{1, 2, 3, 4, 5};
+  ZK_SkillSystem* skills = nullptr;
   std::vector<std::string> calls;
 };
 
@@ -45,7 +44,7 @@ TEST_F(NewbieGuideTest, SkillIsIntroducedOnItsUnlockLevelWhileLocked) {
   EXPECT_FALSE(IsGuideLevel(2));
   EXPECT_TRUE(IsGuideLevel(3));
   EXPECT_FALSE(IsGuideLevel(4));
-  lockedSkills.erase(3);  // unlocked some other way: no guide any more
+  skills->GetSkill(ESkillType::Potion)->_isUnlock = true;  // unlocked some other way: no guide any more
   EXPECT_FALSE(IsGuideLevel(3));
 }
 
@@ -68,11 +67,13 @@ TEST_F(NewbieGuideTest, ConfirmationUnlocksFliesButtonSkillsInAndResumes) {
   game->GamePause(true);
   ZK_NewbieGuide::instance()->Init();
   ZK_NewbieGuide::instance()->ConfirmGuide(1);
-  EXPECT_EQ(calls, (std::vector<std::string>{"unlock 1", "fly 1"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"fly 1"}));
+  EXPECT_TRUE(skills->GetSkill(ESkillType::Gun)->_isUnlock);
   EXPECT_EQ(game->GameState(), before);
   calls.clear();
   ZK_NewbieGuide::instance()->ConfirmGuide(4);  // the shoe acts by itself: nothing flies
-  EXPECT_EQ(calls, std::vector<std::string>{"unlock 4"});
+  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(skills->GetSkill(ESkillType::Shoe)->_isUnlock);
 }
 
 }  // namespace
