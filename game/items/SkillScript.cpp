@@ -17,7 +17,12 @@ bool KnownName(std::string_view name) {
 
 void PressButton(const std::string& name) {
   ZK_SkillSystem* skills = ZK_SkillSystem::instance();
-  Log::Info("~~~skill button " + name);
+  const ESkillType type = name == "gun"       ? ESkillType::Gun
+                          : name == "reducer" ? ESkillType::Reducer
+                                              : ESkillType::Potion;
+  // Pressed as the developer panel would: also a button the HUD hides while its skill is locked.
+  const ZK_SkillBase* skill = name == "reset" ? nullptr : skills->GetSkill(type);
+  Log::Info("~~~skill button " + name + (skill && !skill->_isUnlock ? " (skill still locked)" : ""));
   if (name == "gun") skills->UseSkillGun();
   else if (name == "reducer") skills->UseSkillReducer();
   else if (name == "potion") skills->UseSkillPotion();

@@ -1,5 +1,7 @@
 #include "game/items/ZK_SkillBase.h"
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "game/core/GameHooks.h"
@@ -119,11 +121,16 @@ void ZK_SkillBase::DoUpdate(float dt) {
   if (_skillState != ESkillState::CoolDown) return;
   SSkillArchiveInfo& record = Record();
   if (record._coolDown <= 0) return;
+  const float before = record._coolDown;
   record._coolDown -= dt;
-  if (record._coolDown > 0) return;
+  if (record._coolDown > 0) {
+    // Written once per whole second run down, so a restart resumes within a
+    // second of where the player quit rather than at the last unrelated save.
+    if (std::ceil(record._coolDown) != std::ceil(before)) SaveArchive();
+    return;
+  }
   record._coolDown = 0;
   _skillState = ESkillState::Usable;
-  // Written now, so a skill that became ready is still ready after a restart.
   SaveArchive();
   Log::Info(std::string("~~~skill ") + SkillTypeName(_skillType) + " ready");
 }

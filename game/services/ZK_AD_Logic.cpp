@@ -29,7 +29,8 @@ const DataModule::TableGlobalVariableData* GlobalData() {
 }  // namespace
 
 void ZK_AD_Logic::Init() {
-  ServicesHooks::Install();
+  // Usually the program filled the slots already, and this very call came through one of them.
+  if (!H().initAdLogic) ServicesHooks::Install();
   ZK_SDK::instance();
 }
 

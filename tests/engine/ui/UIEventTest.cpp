@@ -139,6 +139,23 @@ TEST_F(UIEventTest, MasksCutRaycastsInsideOrOutside) {
   EXPECT_EQ(ui->RaycastTop(c + Vec2(250, 0)), child);
 }
 
+TEST_F(UIEventTest, OverrideSortingCanvasesDrawAndHitByTheirOrder) {
+  GameObject* first = Box("First", {0, 0}, {300, 300});
+  auto* nested = first->AddComponent<Canvas>();
+  GameObject* second = Box("Second", {0, 0}, {300, 300});
+  auto* ui = UISystem::Find();
+  Vec2 c = CentreOf(first);
+  EXPECT_EQ(ui->RaycastTop(c), second) << "inline canvases follow the hierarchy";
+  nested->overrideSorting = true;
+  nested->sortingOrder = 5;
+  EXPECT_EQ(ui->RaycastTop(c), first);
+  const auto& items = ui->Collect();
+  ASSERT_FALSE(items.empty());
+  EXPECT_EQ(items.back().graphic->gameObject(), first) << "drawn last, over the root canvas";
+  nested->sortingOrder = -1;
+  EXPECT_EQ(ui->RaycastTop(c), second);
+}
+
 TEST_F(UIEventTest, ButtonsClickOnlyWhileInteractable) {
   GameObject* go = Box("Button", {0, 0}, {200, 100});
   auto* button = go->AddComponent<Button>();

@@ -165,7 +165,10 @@ TEST_F(ArchiveFileTest, AFailedWriteKeepsTheOldArchive) {
 
 TEST_F(ArchiveFileTest, KillingASaverAtAnyMomentLeavesAReadableArchive) {
   ArchivedData_Character first = test::FullArchive();
+  // The saver keeps money equal to the game count; so does the archive it starts from,
+  // since a saver killed before its first save leaves this one in place.
   first._gameNumber = 0;
+  first._moneyNumber = 0;
   ASSERT_TRUE(_file.Wirte(first));
   std::mt19937 random(12345);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);

@@ -91,14 +91,14 @@ TEST_F(SkillSystemTest, CoolDownSurvivesARestartAndAnUpgradeEndsIt) {
   EXPECT_TRUE(ZK_ItemSystem::instance()->IsPotioning());
   EXPECT_EQ(Skill(ESkillType::Potion)->SkillState(), ESkillState::CoolDown);
   skills->UseSkillPotion();  // cooling down: nothing
-  skills->DoUpdate(10);
-  EXPECT_FLOAT_EQ(Skill(ESkillType::Potion)->CoolDown(), 50);
-  ZK_CoreData::instance()->SaveData();  // any of the game's regular saves
+  ZK_CoreData::instance()->RealSaveData();
+  for (int i = 0; i < 400; ++i) skills->DoUpdate(0.025f);  // 10 s of frames
+  EXPECT_NEAR(Skill(ESkillType::Potion)->CoolDown(), 50, 1e-3);
 
   Restart();
   InitAt(60);
   EXPECT_EQ(Skill(ESkillType::Potion)->SkillState(), ESkillState::CoolDown);
-  EXPECT_FLOAT_EQ(Skill(ESkillType::Potion)->CoolDown(), 50);
+  EXPECT_NEAR(Skill(ESkillType::Potion)->CoolDown(), 50, 1e-3) << "as it stood when the program ended";
   EXPECT_EQ(Skill(ESkillType::Reducer)->SkillState(), ESkillState::Usable);
 
   ZK_CoreData::instance()->SetMoneyNumber(1000);

@@ -6,6 +6,7 @@
 
 #include "engine/platform/Platform.h"
 #include "game/services/ServicesFixture.h"
+#include "game/services/ServicesHooks.h"
 #include "game/services/ZK_Analytics_Logic.h"
 
 namespace tiptoe::test {
@@ -105,6 +106,22 @@ TEST_F(SdkTest, AdCallbacksOnlyLogExceptTheCompletion) {
     EXPECT_TRUE(log.Contains(line)) << method;
   }
   EXPECT_TRUE(hooks.empty());
+}
+
+TEST_F(SdkTest, TheLoopAndCatalogueReachTheServicesThroughTheirSlots) {
+  ServicesHooks::Install();
+  GameHooks& h = GameHooks::Get();
+  h.initAdLogic();
+  ASSERT_TRUE(ZK_SDK::existing());
+  bridge->calls.clear();
+  h.sdkSetLevel(4);
+  h.analyticsLevelDeath("7");
+  h.sendLogEventInt(static_cast<int>(EAnalyticsType::NewUser), 0);
+  EXPECT_EQ(bridge->calls, (std::vector<NativeCall>{{"setLevel", {"i32:5"}},
+                                                    {"logEvent", {"s:7", "s:LevelDeath"}},
+                                                    {"logEvent", {"s:0", "s:NewUser"}}}));
+  h.initNotifications();
+  EXPECT_TRUE(Notifications::Desktop()->Find(1));
 }
 
 // ---- level-start reporting ----
