@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
   }
 
   GameBootOptions boot;
+  boot.screens = true;
   if (cl.Has("level")) {
     boot.level = cl.GetInt("level", 0);
     if (boot.level < 1) return Fail("--level must be 1 or more");

@@ -120,7 +120,7 @@ FORMS["Main"] = form("Main", "UI_IF_Main", [
 # ---- the HUD
 skill_btns = []
 for i, (kind, sprite) in enumerate([("Gun", "Skill_Gun"), ("Reducer", "Skill_Reducer"), ("Potion", "Skill_Potion")]):
-    skill_btns.append(button(f"Btn{kind}", at(-110, 420 + i * 220, 180, 180, 1, 0), "#FFFFFF", active=False, children=[
+    skill_btns.append(button(f"Btn{kind}", at(-110, 180 + i * 200, 170, 170, 1, 0), "#FFFFFF", active=False, children=[
         icon(f"Icon{kind}", at(0, 0, 140, 140), f"Image/Icon/Skill/{sprite}",
              comps=[{"type": "Animator", "controller": "Anim/UI/SkillButton"}]),
         node(f"Img{kind}Mask", full(), [img(DIM, imageType="Filled", fillMethod="Radial360", fillAmount=0)], active=False),
@@ -135,7 +135,7 @@ FORMS["Game"] = form("Game", "UI_IF_Game", [
         node("KeyParent", at(0, -210, 300, 70, 0.5, 1), [], [key_row("KeyRoot", 3, (0, 0))]),
         button("BtnBack", at(100, -110, 120, 110, 0, 1), ACCENT, children=[label("ImgBackIcon", full(), "◀", 60, bold=True)]),
         button("BtnReSet", at(100, -240, 120, 110, 0, 1), ACCENT, "↻", size=64),
-        node("SkipRoot", at(-110, 200, 200, 120, 1, 0), [], [button("BtnSkip", full(), "#5B7BD5", "Skip", tid=None, size=48)]),
+        node("SkipRoot", at(130, 160, 200, 120, 0, 0), [], [button("BtnSkip", full(), "#5B7BD5", "Skip", tid=None, size=48)]),
         button("BtnItemList", at(0, 0, 1, 1, 0, 0), [0, 0, 0, 0]),
         node("ItemListMask", at(0, 0, 1, 1, 0, 0), []),
         node("LevelCellRoot", at(0, 0, 1, 1, 0, 0), []),

@@ -60,7 +60,7 @@ void GameBoot::Start(World& world, const GameBootOptions& options) {
   // The services answer the game object's start-up calls.
   ServicesHooks::Install();
   // The screens: the game object's wake-up starts the UI coordinator through its slot.
-  GameHooks::Get().initUICoordinator = [] { UI_Diplomats::instance()->Init(); };
+  if (options.screens) GameHooks::Get().initUICoordinator = [] { UI_Diplomats::instance()->Init(); };
   ProvideProgressionHooks();
   ZK_Game::instance();
   if (!CallHookOr(GameHooks::Get().showsLoadingScreen, false)) {

@@ -20,6 +20,8 @@ struct GameBootOptions {
   int plotIndex = 0;
   /// Where each game state change is printed as one line ("state Playing"); none: not printed.
   std::FILE* stateLines = nullptr;
+  /// The screens (UI coordinator and forms); off for runs that test the game without them.
+  bool screens = false;
 };
 
 class GameBoot {

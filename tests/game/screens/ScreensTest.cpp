@@ -23,7 +23,9 @@ using D = ScreenDriver;
 class ScreensTest : public GameRun {
  protected:
   void BootToMain() {
-    Boot();
+    GameBootOptions options;
+    options.screens = true;
+    Boot(options);
     ASSERT_TRUE(StepUntilState(S::GameMain, 200));
     Step(3, GameBoot::kDefaultHeadlessDt);
   }
