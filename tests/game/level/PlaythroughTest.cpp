@@ -84,7 +84,7 @@ const std::vector<S> kMirror = {S::Loading, S::GameMain, S::Playing, S::Settleme
 INSTANTIATE_TEST_SUITE_P(Floors, ShippedFloorTest,
                          ::testing::Values(FloorRun{"c1_l02", Level(2), kMainLine}, FloorRun{"c1_l03", Level(3), kMainLine},
                                            FloorRun{"c1_l04", Level(4), kMainLine}, FloorRun{"c1_l05", Level(5), kMainLine},
-                                           FloorRun{"c2_l01", Level(11), kMainLine},
+                                           FloorRun{"c2_l01", Level(11), kMainLine}, FloorRun{"c2_l02", Level(12), kMainLine},
                                            FloorRun{"small_01", Plot(ELevelType::Small), kPlot},
                                            FloorRun{"space_01", Plot(ELevelType::Space), kPlot},
                                            FloorRun{"mirror_01", Plot(ELevelType::Mirror), kMirror}),
