@@ -5,9 +5,12 @@
 // Dynamic bodies are moved by the simulation, which writes their pose back to
 // the transform after each fixed step; moving the transform from code (or one
 // of its ancestors) teleports the body and keeps its velocity. Kinematic
-// bodies follow their transform: a kinematic body moved by code during a step
-// drags what rests on it along (moving platforms, a tilting floor) and pushes
-// dynamic bodies out of its way.
+// bodies follow their transform: moved by code, a kinematic body travels to
+// its new pose during the next fixed step with the velocity that takes it
+// there, so it carries what rests on it (moving platforms, a tilting floor)
+// and pushes dynamic bodies out of its way; velocity() reads that velocity.
+// A move of more than 1 unit or 0.5 radians in one step is a jump instead: it
+// arrives at once and throws nothing.
 //
 // Units: mass in kilograms (1 by default), velocities in units per second and
 // radians per second, forces in newtons; everything in world space unless the
@@ -117,7 +120,9 @@ class Rigidbody : public Component {
   void MovePosition(const Vec3& position);
   void MoveRotation(const Quat& rotation);
 
-  /// A body at rest for a while sleeps until something touches, moves or pushes it.
+  /// A body at rest for half a second sleeps until something touches, moves or
+  /// pushes it; a kinematic body sleeps once code has left it alone that long.
+  /// A body moved by code reads awake at once.
   bool IsSleeping() const;
   void Sleep();
   void WakeUp();

@@ -1,10 +1,10 @@
 #pragma once
 // What the two agent controllers ask of the rest of the game: the game loop's
-// state and its run endings, the level being played, and (through hook slots
-// their providers fill) the item and skill systems and the vibration service.
-// One place, so the controllers behave the same whichever of those systems
-// exists: a missing one answers with the value that leaves the agent's own
-// behaviour intact (no state change, no potion, speed-up 1).
+// state and its run endings, the level being played, the item and skill
+// systems, and (through a hook slot the services fill) vibration. One place,
+// so the controllers behave the same whichever of those systems exists: a
+// missing one answers with the value that leaves the agent's own behaviour
+// intact (no state change, no potion, speed-up 1).
 #include <string>
 
 #include "engine/math/MathUtil.h"

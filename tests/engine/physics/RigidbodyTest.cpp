@@ -470,3 +470,27 @@ TEST_F(PhysicsTest, ReparentingMovesCollidersBetweenSceneryAndBody) {
 
 }  // namespace
 }  // namespace tiptoe::test
+
+namespace tiptoe::test {
+namespace {
+
+// Placed far away in one step, a kinematic body jumps there: what stood on it
+// is left behind without being flung.
+TEST_F(PhysicsTest, KinematicJumpThrowsNothing) {
+  GameObject* platform = Box("Platform", Vec3(0, -0.5f, 0), Vec3(4, 1, 4));
+  Rigidbody* platformBody = AddBody(platform, false, true);
+  GameObject* crate = Box("Crate", Vec3(0, 0.5f, 0), Vec3(1));
+  Rigidbody* body = AddBody(crate);
+  Step(30);
+  platformBody->MovePosition(Vec3(6, -0.5f, 0));
+  Step();
+  EXPECT_EQ(platform->transform()->position(), Vec3(6, -0.5f, 0));
+  EXPECT_EQ(platformBody->velocity(), Vec3(0));
+  EXPECT_NEAR(body->velocity().x, 0.f, 1e-3f);
+  Step(20);
+  EXPECT_NEAR(crate->transform()->position().x, 0.f, 1e-3f);
+  EXPECT_LT(crate->transform()->position().y, 0.f);  // nothing under it any more
+}
+
+}  // namespace
+}  // namespace tiptoe::test
