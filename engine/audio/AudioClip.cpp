@@ -36,19 +36,19 @@ AudioClip::~AudioClip() {
 
 std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, std::string bytes, std::string& error) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wav{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
+  if (!rw || !SDL_LoadWAV_RW(rw, 1, &wav, &buffer, &length)) {
     error = std::string("not a readable WAV (") + SDL_GetError() + ")";
     return nullptr;
   }
   SDL_FreeWAV(buffer);
-  const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * std::max<int>(spec.channels, 1);
-  const float seconds = spec.freq > 0 && frameBytes > 0
-                            ? static_cast<float>(length / static_cast<Uint32>(frameBytes)) / static_cast<float>(spec.freq)
+  const int frameBytes = SDL_AUDIO_BITSIZE(wav.format) / 8 * std::max<int>(wav.channels, 1);
+  const float seconds = wav.freq > 0 && frameBytes > 0
+                            ? static_cast<float>(length / static_cast<Uint32>(frameBytes)) / static_cast<float>(wav.freq)
                             : 0.f;
-  return std::make_shared<AudioClip>(std::move(name), std::move(bytes), seconds, spec.freq, spec.channels);
+  return std::make_shared<AudioClip>(std::move(name), std::move(bytes), seconds, wav.freq, wav.channels);
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view resourcePath) {

@@ -251,7 +251,7 @@ bool ParseNode(ParseContext& ctx, const JsonValue& json, const std::string& pare
 
 struct PendingFields {
   Component* component;
-  const TemplateComponent* spec;
+  const TemplateComponent* entry;
   std::vector<GameObject*> scopes;
 };
 
@@ -276,11 +276,11 @@ GameObject* BuildNode(const TemplateNode& node, Transform* parent, std::vector<G
   go->transform()->SetLocalScale(node.scale);
   bool pushed = node.templateRoot || scopes.empty();
   if (pushed) scopes.push_back(go);
-  for (const TemplateComponent& spec : node.components) {
-    std::unique_ptr<Component> c = spec.type->create();
-    c->SetEnabled(spec.enabled);
+  for (const TemplateComponent& entry : node.components) {
+    std::unique_ptr<Component> c = entry.type->create();
+    c->SetEnabled(entry.enabled);
     Component* raw = go->AddComponent(std::move(c));
-    if (!spec.fields.empty()) pending.push_back({raw, &spec, scopes});
+    if (!entry.fields.empty()) pending.push_back({raw, &entry, scopes});
   }
   for (const TemplateNode& child : node.children) BuildNode(child, go->transform(), scopes, pending, child.name);
   if (pushed) scopes.pop_back();
@@ -340,7 +340,7 @@ GameObject* Templates::Build(const Template& t, const TemplateNode& node, Transf
   Resolver resolver;
   std::string error;
   for (const PendingFields& p : pending) {
-    for (const TemplateField& field : p.spec->fields) {
+    for (const TemplateField& field : p.entry->fields) {
       int index = static_cast<int>(p.scopes.size()) - 1 - field.scope;
       resolver.scopeRoot = index >= 0 ? p.scopes[index] : nullptr;
       error.clear();

@@ -111,8 +111,8 @@ bool RectOf(const Grid& g, char mark, Rect& out, int& count) {
 
 Json Renderer(const char* color) { return {{"type", "MeshRenderer"}, {"mesh", "Box"}, {"color", color}}; }
 
-bool FacingYaw(const JsonValue* spec, const char* fallback, float& yaw, std::string& error) {
-  const std::string facing = spec ? spec->GetString("facing", fallback) : fallback;
+bool FacingYaw(const JsonValue* options, const char* fallback, float& yaw, std::string& error) {
+  const std::string facing = options ? options->GetString("facing", fallback) : fallback;
   static const std::map<std::string, float> kYaw = {{"north", 0}, {"east", 90}, {"south", 180}, {"west", 270}};
   auto it = kYaw.find(facing);
   if (it == kYaw.end()) {
@@ -255,12 +255,12 @@ std::optional<std::string> LevelCompiler::Compile(std::string_view source, std::
   if (counted.wallBoxes) children.push_back(std::move(wallRoot));
 
   // Spawn points.
-  auto spawnNode = [&](char mark, const char* nodeName, const JsonValue* spec) -> std::optional<Json> {
+  auto spawnNode = [&](char mark, const char* nodeName, const JsonValue* options) -> std::optional<Json> {
     Rect q;
     int count = 0;
     RectOf(g, mark, q, count);
     float yaw = 0;
-    if (!FacingYaw(spec, "north", yaw, error)) return std::nullopt;
+    if (!FacingYaw(options, "north", yaw, error)) return std::nullopt;
     return Json{{"name", nodeName}, {"position", Vec(g.X(q), 0, g.Z(q))}, {"rotation", Vec(0, yaw, 0)}};
   };
   auto spawn = spawnNode('S', "SpwanPos", doc->Get("spawn"));
@@ -276,7 +276,7 @@ std::optional<std::string> LevelCompiler::Compile(std::string_view source, std::
   // the agent turns in by. Its forward points away from the approach: the agent
   // walks 3 units on through the arch and turns round to face back out.
   // A mirror level may give the second agent an exit of its own ('F').
-  auto exitNode = [&](char mark, const char* nodeName, const JsonValue* spec) -> std::optional<Json> {
+  auto exitNode = [&](char mark, const char* nodeName, const JsonValue* options) -> std::optional<Json> {
     Rect q;
     int count = 0;
     if (!RectOf(g, mark, q, count)) {
@@ -285,7 +285,7 @@ std::optional<std::string> LevelCompiler::Compile(std::string_view source, std::
       return std::nullopt;
     }
     float yaw = 0;
-    if (!FacingYaw(spec, "north", yaw, error)) return std::nullopt;
+    if (!FacingYaw(options, "north", yaw, error)) return std::nullopt;
     const bool across = yaw == 90 || yaw == 270;
     const float hw = (across ? q.h : q.w) * g.cell * 0.5f;  // along the exit's right
     const float hd = (across ? q.w : q.h) * g.cell * 0.5f;  // along its forward
