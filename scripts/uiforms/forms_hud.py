@@ -1,0 +1,50 @@
+from uiforms.kit import *
+
+FORMS = {}
+
+# ---- the HUD
+skill_btns = []
+for i, (kind, sprite) in enumerate([("Gun", "Skill_Gun"), ("Reducer", "Skill_Reducer"), ("Potion", "Skill_Potion")]):
+    skill_btns.append(button(f"Btn{kind}", at(-110, 180 + i * 200, 170, 170, 1, 0), "#FFFFFF", active=False, children=[
+        icon(f"Icon{kind}", at(0, 0, 140, 140), f"Image/Icon/Skill/{sprite}",
+             comps=[{"type": "Animator", "controller": "Anim/UI/SkillButton"}]),
+        node(f"Img{kind}Mask", full(), [img(DIM, imageType="Filled", fillMethod="Radial360", fillAmount=0)], active=False),
+        label(f"Text{kind}Timer", full(), "", 48, bold=True),
+        icon(f"Img{kind}Lock", at(55, -55, 60, 60), None, "#555555", active=False)]))
+FORMS["Game"] = form("Game", "UI_IF_Game", [
+    node("ImgCoinBg", at(-200, -110, 320, 96, 1, 1), [img(GOOD)], [
+        icon("imgCoin", at(-120, 0, 72, 72), "Image/Icon/Reward/Gold"),
+        label("TextCion", rt((0, 0), (1, 1), (40, 0), (-80, 0)), "0 ", 64, bold=True)]),
+    node("GameRoot", full(), [], [
+        label("TextLevelNum", at(0, -110, 600, 96, 0.5, 1), "Level 1", 64, "#FFFFFF", bold=True),
+        node("KeyParent", at(0, -210, 300, 70, 0.5, 1), [], [key_row("KeyRoot", 3, (0, 0))]),
+        button("BtnBack", at(100, -110, 120, 110, 0, 1), ACCENT, children=[label("ImgBackIcon", full(), "◀", 60, bold=True)]),
+        button("BtnReSet", at(100, -240, 120, 110, 0, 1), ACCENT, "↻", size=64),
+        node("SkipRoot", at(130, 160, 200, 120, 0, 0), [], [button("BtnSkip", full(), "#5B7BD5", "Skip", tid=None, size=48)]),
+        button("BtnItemList", at(0, 0, 1, 1, 0, 0), [0, 0, 0, 0]),
+        node("ItemListMask", at(0, 0, 1, 1, 0, 0), []),
+        node("LevelCellRoot", at(0, 0, 1, 1, 0, 0), []),
+        icon("ImgEnd", at(0, 0, 1, 1, 0, 0), None, [0, 0, 0, 0]),
+        icon("ImgEndBG", at(0, 0, 1, 1, 0, 0), None, [0, 0, 0, 0]),
+    ] + skill_btns + [
+        node("DarkMask", at(0, 0, 4000, 4000), [img([0, 0, 0, 0.6])], active=False),
+        icon("ImgItemIcon", at(0, 0, 140, 140), None, active=False),
+    ]),
+])
+
+FORMS["GameTop"] = form("GameTop", "UI_IF_GameTop", [
+    node("LevelTop", rt((0, 1), (1, 1), (0, -250), (0, 120)), [], [
+        node("LevelsParent", full(), [], [
+            label("TextLevelBegin", at(-440, 0, 140, 80), "1F", 44, bold=True),
+            node("LevelsRoot", at(0, 0, 700, 44), [{"type": "HorizontalLayoutGroup", "spacing": 10}]),
+            label("TextLevelEnd", at(440, 0, 140, 80), "10F", 44, bold=True)]),
+        label("TextLevelNum", full(), "", 64, bold=True, active=False),
+        icon("ImgBoss", at(200, 0, 80, 80), None, "#FF6B6B", active=False)]),
+], fields={"_levelLong": "SUIFW/Forms/GameTopCellLong", "_levelShort": "SUIFW/Forms/GameTopCellShort"})
+FORMS["GameTopCellShort"] = node("CellShort", at(0, 0, 60, 28), [img("#FFFFFF"), {"type": "Animator", "controller": "Anim/UI/LevelCell"}])
+FORMS["GameTopCellLong"] = node("CellLong", at(0, 0, 60, 44), [img("#FFFFFF"), {"type": "Animator", "controller": "Anim/UI/LevelCell"}], [
+    node("Item_LevelGuide", at(0, 0, 40, 40), [], [icon("Image", full(), None)], active=False),
+    node("Item_LevelEnd", at(0, 0, 40, 40), [img("#FF6B6B")], active=False)])
+
+# Registry names this module adds to the form path table, in table order.
+ENTRIES = ['Game', 'GameTop']
