@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Paints the game's icons into PNG files under resources/Image/Icon/:
 Skin/ (a skin's icon and its boss icon), Trailing/, Skill/, Plot/, PlotBG/ and
-Reward/ (the coin). Standard library only: shapes are signed-distance
+Reward/ (the coin) and UI/ (the lock and tick of the plot cells). Standard library only: shapes are signed-distance
 functions sampled once per pixel with a one-pixel soft edge.
 
 Run from the repository root: python3 scripts/make-icons.py
@@ -406,6 +406,24 @@ def plot_icon(name, bg=False):
     return cv
 
 
+def lock_icon():
+    cv = Canvas()
+    cv.ring(64, 50, 24, 11, (200, 208, 218))
+    cv.rect(30, 52, 98, 112, GOLD, radius=12)
+    cv.rect(30, 52, 98, 60, darker(GOLD, 0.8), radius=4)
+    cv.circle(64, 78, 9, darker(GOLD, 0.45))
+    cv.rect(60, 80, 68, 98, darker(GOLD, 0.45), radius=3)
+    return cv
+
+
+def check_icon():
+    cv = Canvas()
+    cv.circle(64, 64, 54, (123, 211, 137))
+    cv.segment(38, 66, 56, 84, 14, WHITE)
+    cv.segment(56, 84, 92, 46, 14, WHITE)
+    return cv
+
+
 def main():
     count = 0
     for name, look in SKINS.items():
@@ -423,7 +441,9 @@ def main():
         plot_icon(name, bg=True).save(os.path.join(ROOT, "PlotBG", "PlotBG_%s.png" % name))
         count += 2
     coin_icon().save(os.path.join(ROOT, "Reward", "Gold.png"))
-    print("wrote %d icons" % (count + 1))
+    lock_icon().save(os.path.join(ROOT, "UI", "Lock.png"))
+    check_icon().save(os.path.join(ROOT, "UI", "Check.png"))
+    print("wrote %d icons" % (count + 3))
 
 
 if __name__ == "__main__":
