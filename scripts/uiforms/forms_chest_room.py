@@ -16,15 +16,15 @@ for i in range(9):
                                                    label("TextItemNum", at(0, -90, 240, 60), "", 48, INK)], active=False)]))
 FORMS["ChestRoom"] = form("ChestRoom", "UI_IF_ChestRoom", [
     node("BG", full(), [img(INK, ray=True)]),
-    label("Title", at(0, -200, 1000, 120, 0.5, 1), "Treasure room", 80, ACCENT, bold=True),
-    node("Best", at(0, -380, 500, 160, 0.5, 1), [img(PANEL)], [label("Text", at(-80, 0, 300, 80), "Best:", 52),
+    label("Title", at(0, -200, 1000, 120, 0.5, 1), "Chest Room", 80, ACCENT, tid=14, bold=True),
+    node("Best", at(0, -380, 500, 160, 0.5, 1), [img(PANEL)], [label("Text", at(-80, 0, 300, 80), "Best prize", 52, tid=41),
                                                                  icon("ImgBestIcon", at(120, 0, 130, 130), None)]),
     node("BoxRoot", full(), [], chests),
     node("EffectStar", at(0, 0, 300, 300), [img([1, 0.85, 0.2, 0.35])], active=False),
     node("ImgKeyBG", at(0, 330, 500, 110, 0.5, 0), [img(PANEL)], [key_row("KeyRoot", 3, (0, 0), 72, 110)]),
-    button("BtnAddKey", at(0, 360, 620, 140, 0.5, 0), ACCENT, "+3 keys", ink=INK, anim="Anim/UI/AdButton", active=False),
-    button("BtnNoThanks", at(0, 200, 500, 100, 0.5, 0), [0, 0, 0, 0], "No, thanks", size=48, active=False),
-    button("BtnClose", at(0, 300, 620, 140, 0.5, 0), GOOD, "Continue", ink=INK, active=False),
+    button("BtnAddKey", at(0, 360, 620, 140, 0.5, 0), ACCENT, "Get 3 more keys", tid=40, ink=INK, anim="Anim/UI/AdButton", active=False),
+    button("BtnNoThanks", at(0, 200, 500, 100, 0.5, 0), [0, 0, 0, 0], "No Thanks", tid=23, size=48, active=False),
+    button("BtnClose", at(0, 300, 620, 140, 0.5, 0), GOOD, "Continue", tid=22, ink=INK, active=False),
 ])
 
 # Registry names this module adds to the form path table, in table order.

@@ -20,7 +20,7 @@ FORMS["Game"] = form("Game", "UI_IF_Game", [
         node("KeyParent", at(0, -210, 300, 70, 0.5, 1), [], [key_row("KeyRoot", 3, (0, 0))]),
         button("BtnBack", at(100, -110, 120, 110, 0, 1), ACCENT, children=[label("ImgBackIcon", full(), "◀", 60, bold=True)]),
         button("BtnReSet", at(100, -240, 120, 110, 0, 1), ACCENT, "↻", size=64),
-        node("SkipRoot", at(130, 160, 200, 120, 0, 0), [], [button("BtnSkip", full(), "#5B7BD5", "Skip", tid=None, size=48)]),
+        node("SkipRoot", at(130, 160, 200, 120, 0, 0), [], [button("BtnSkip", full(), "#5B7BD5", "Skip Level", tid=21, size=40)]),
         button("BtnItemList", at(0, 0, 1, 1, 0, 0), [0, 0, 0, 0]),
         node("ItemListMask", at(0, 0, 1, 1, 0, 0), []),
         node("LevelCellRoot", at(0, 0, 1, 1, 0, 0), []),

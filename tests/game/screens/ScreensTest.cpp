@@ -6,6 +6,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/platform/Platform.h"
+#include "game/DataModule/GameDataTable.h"
 #include "game/level/GameRun.h"
 #include "game/screens/ScreenDriver.h"
 #include "game/screens/ScreenKit.h"
@@ -218,6 +220,24 @@ TEST_F(ScreensTest, ChestRoomOffersKeysAfterTheThirdChest) {
   ASSERT_TRUE(D::Press("ChestRoom", "BtnClose"));
   Step(2, GameBoot::kDefaultHeadlessDt);
   EXPECT_EQ(game().GameState(), S::GameMain);
+}
+
+TEST_F(ScreensTest, FixedLabelsReadTheDisplayLanguage) {
+  Platform::SetDeviceLanguage(SystemLanguage::Korean);
+  BootToMain();
+  UI_Diplomats::instance()->ShowUI("Setting");
+  Step(2, GameBoot::kDefaultHeadlessDt);
+  struct Row {
+    const char* form;
+    const char* child;
+    int id;
+  };
+  for (const Row& r : {Row{"Main", "BtnSkin/Text", 2}, Row{"Main", "TapHint", 1}, Row{"Setting", "Title", 6},
+                       Row{"Setting", "ToggleSound/Title", 7}, Row{"Setting", "BtnPrivacyPolicy/Label", 10}}) {
+    SCOPED_TRACE(r.child);
+    EXPECT_EQ(TextOf(r.form, r.child), screens::Txt(r.id));
+    EXPECT_NE(TextOf(r.form, r.child), GameDataTable::GetTableTextData(r.id)->EN);
+  }
 }
 
 }  // namespace
