@@ -18,8 +18,8 @@ TIPTOE_REGISTER_COMPONENT(UI_Item_ToggleTask, [](auto& t) {
 using namespace screens;
 
 namespace {
-/// The claim button's label on a task row.
-constexpr int kTextTaskGet = 700;
+/// The claim button's label on a task row: one fixed word in every display language.
+constexpr const char* kTextTaskGet = "获得";
 }  // namespace
 
 void UI_Item_ToggleTask::Init(ZK_Task* task) {
@@ -47,7 +47,7 @@ void UI_Item_ToggleTask::Refresh() {
       Vis(check, false);
       Vis(_btnGet.Get(), true);
       Vis(_rewardRoot.Get(), true);
-      SetGet(Txt(kTextTaskGet));
+      SetGet(kTextTaskGet);
       break;
     case ETaskState::Finished:
       ShowClaimed(_refreshed && _curState == ETaskState::Completed, _effMoney.Get(), transform()->position());
