@@ -44,6 +44,12 @@ class UI_Diplomats : public Singleton<UI_Diplomats> {
   void PlayCoinEffect(Vec3 startPos);
   void CB_CloseSettlementSucceed();
   void CB_KeyNumberChanged();
+  /// "GetItem": Refresh; "Game": RefreshItemNumberText (after a skill upgrade).
+  void CB_RefreshGetItem();
+  /// "SignInAndTask": the task rows; then the menu's task badge.
+  void RefreshTask();
+  /// "SignInAndTask": the calendar cells.
+  void RefreshSignIn();
   void GuideUnlockItem(int type);
   void SwitchItemList();
   void RefreshItemNumberText();
