@@ -166,7 +166,7 @@ TEST_F(SignInTaskSkillScreensTest, ACompletedTaskShowsItsButtonAndPaysOnceWhenTa
   ASSERT_TRUE(D::Press("SignInAndTask", "BtnClose"));
 
   // Enough levels passed while the screen was closed.
-  scene()._archiveInfo._curLevelIndex = first->_taskRecordNumber_Target + 2;
+  scene()._archiveInfo._curLevelIndex = first->_taskRecordNumber_Target + 1;  // short of the second task
   tasks->CheckAllTask();
   ASSERT_EQ(first->TaskState(), ETaskState::Completed);
   ASSERT_TRUE(D::Press("Main", "BtnTask_CN"));
@@ -174,7 +174,8 @@ TEST_F(SignInTaskSkillScreensTest, ACompletedTaskShowsItsButtonAndPaysOnceWhenTa
   EXPECT_EQ(TextOf("SignInAndTask", row + "/BtnGet/TextGet"), "获得");
   const std::string target = std::to_string(first->_taskRecordNumber_Target);
   EXPECT_EQ(TextOf("SignInAndTask", row + "/TextProgress"), target + "/" + target) << "never above the target";
-  EXPECT_TRUE(D::Visible("Main", "ImgRed_TaskCN") || tasks->_isShowTaskTips > 0);
+  UI_Diplomats::instance()->SetTaskRed();
+  EXPECT_TRUE(D::Visible("Main", "ImgRed_TaskCN"));
 
   const int coins = data().MoneyNumber();
   ASSERT_EQ(first->_taskRewardData._rewardType, ERewardType::Gold);
@@ -183,6 +184,7 @@ TEST_F(SignInTaskSkillScreensTest, ACompletedTaskShowsItsButtonAndPaysOnceWhenTa
   EXPECT_EQ(first->TaskState(), ETaskState::Finished);
   EXPECT_FALSE(D::Visible("SignInAndTask", row + "/BtnGet"));
   EXPECT_TRUE(D::Visible("SignInAndTask", row + "/ImgCheck"));
+  EXPECT_FALSE(D::Visible("Main", "ImgRed_TaskCN")) << "the last reward waiting was taken";
   EXPECT_FALSE(D::Press("SignInAndTask", row + "/BtnGet")) << "a task pays once";
   EXPECT_EQ(data().MoneyNumber(), coins + first->_taskRewardData._rewardValue);
 }
