@@ -15,6 +15,7 @@
 #include "game/level/GameRun.h"
 #include "game/progression/ZK_SignInSystem.h"
 #include "game/progression/ZK_TaskSystem.h"
+#include "game/progression/ZK_TrailingSystem.h"
 #include "game/screens/ScreenDriver.h"
 #include "game/screens/ScreenKit.h"
 #include "game/screens/UI_Diplomats.h"
@@ -153,6 +154,29 @@ TEST_F(SignInTaskSkillScreensTest, CalendarOpensByItselfOnTheDueStartAndClaiming
 
   RestartToMain(Day(16, 18));
   EXPECT_FALSE(D::Shown("SignInAndTask")) << "a later start on the same day does not open it again";
+}
+
+TEST_F(SignInTaskSkillScreensTest, ATrailDayMovesItsFrameAsideAndFlourishesAtTheButton) {
+  BootToMain();
+  RestartToMain(Day(15));
+  RestartToMain(Day(16));
+  const SRewardData trail = ZK_SignInSystem::instance()->_signInRewardList[2];
+  ASSERT_EQ(trail._rewardType, ERewardType::Trailing) << "the shipped calendar gives a trail on day 3";
+  ASSERT_FALSE(ZK_TrailingSystem::instance()->CheckUnlocked(trail._rewardValue));
+  ASSERT_TRUE(D::Shown("SignInAndTask"));
+  auto* frame = Child("SignInAndTask", "SignInDay3/RewardRoot/ImgItemBG")->GetComponent<RectTransform>();
+  const float home = Child("SignInAndTask", "SignInDay4/RewardRoot/ImgItemBG")->GetComponent<RectTransform>()->anchoredPosition.x;
+  EXPECT_FLOAT_EQ(frame->anchoredPosition.x, home - UI_Item_ToggleSignIn::kClaimShift);
+  EXPECT_TRUE(D::Visible("SignInAndTask", "SignInDay3/RewardRoot/ImgItemBG/ImgTrailingIcon"));
+  EXPECT_FALSE(D::Visible("SignInAndTask", "SignInDay3/RewardRoot/TextCoin"));
+
+  ASSERT_TRUE(D::Press("SignInAndTask", "SignInDay3/BtnGet"));
+  EXPECT_TRUE(ZK_TrailingSystem::instance()->CheckUnlocked(trail._rewardValue));
+  EXPECT_FLOAT_EQ(frame->anchoredPosition.x, home) << "back home once claimed";
+  Step(1, kDt);
+  EXPECT_TRUE(D::Visible("SignInAndTask", "SignInDay3/EffLight/Burst"));
+  EXPECT_FALSE(D::Visible("SignInAndTask", "SignInDay3/EffMoney/Burst"));
+  EXPECT_TRUE(D::Visible("SignInAndTask", "SignInDay1/BtnGet")) << "the earlier days wait";
 }
 
 TEST_F(SignInTaskSkillScreensTest, ACompletedTaskShowsItsButtonAndPaysOnceWhenTaken) {
