@@ -406,8 +406,24 @@ def plot_icon(name, bg=False):
     return cv
 
 
+def wardrobe_ui_icons():
+    """The wardrobe's page dots (on, off) and the lock drawn over a locked cell."""
+    on, off = Canvas(32, 32), Canvas(32, 32)
+    on.circle(16, 16, 13, (255, 200, 61))
+    off.circle(16, 16, 11, (255, 255, 255), alpha=0.45)
+    lock = Canvas()
+    lock.ring(64, 50, 22, 12, (236, 240, 248))
+    lock.rect(30, 52, 98, 108, (236, 240, 248), radius=10)
+    lock.circle(64, 76, 9, (59, 74, 117))
+    lock.rect(60, 78, 68, 96, (59, 74, 117), radius=3)
+    return {"Point_On": on, "Point_Off": off, "Lock": lock}
+
+
 def main():
     count = 0
+    for name, cv in wardrobe_ui_icons().items():
+        cv.save(os.path.join(ROOT, "UI", name + ".png"))
+        count += 1
     for name, look in SKINS.items():
         skin_icon(name, look).save(os.path.join(ROOT, "Skin", "Skin_%s.png" % name))
         boss_icon(name, look).save(os.path.join(ROOT, "Skin", "Boss_%s.png" % name))

@@ -110,8 +110,9 @@ TEST_P(ShippedDangerTest, WalkingIntoTheDangerFailsTheRunThatWay) {
   ASSERT_EQ(game().GameState(), S::Revive) << "the finger reached the exit";
   EXPECT_EQ(ZK_Character::existing()->CharacterState(), ECharacterState::Dead);
   EXPECT_EQ(std::string(DangerName(Cause())), DangerName(run.danger));
-  if (std::string_view(run.skills).find("potion") != std::string_view::npos)
+  if (std::string_view(run.skills).find("potion") != std::string_view::npos) {
     EXPECT_TRUE(ZK_ItemSystem::AgentIsPotioning()) << "the potion was to be in effect when the run failed";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
