@@ -67,7 +67,11 @@ void UI_IF_GetDiscountSkin::Refresh() {
   _price = kind == EUnlockType::CoinUnlock1   ? ZK_CoreData::_globalData.SkinPrice1
            : kind == EUnlockType::CoinUnlock2 ? ZK_CoreData::_globalData.SkinPrice2
                                               : -1;
-  if (auto* icon = Get<Image>(me, "ImgSkinIcon")) icon->SetTexture(_skinInfo ? _skinInfo->_icon : nullptr);
+  if (auto* icon = Get<Image>(me, "ImgSkinIcon")) {
+    icon->SetTexture(_skinInfo ? _skinInfo->_icon : nullptr);
+    // Opened without a drawn skin (by name only): no blank picture.
+    icon->SetEnabled(_skinInfo != nullptr);
+  }
   SetText(Get<Text>(me, "TextCoin"), Cost() >= 0 ? std::to_string(Cost()) : "");
   Invoke("RefreshAD", 0.02f, [this] {
     if (_animAD) _animAD->SetBool("hasAD", ZK_Tools::IsAD_Douyin("AddCoin"));

@@ -38,7 +38,11 @@ void UI_IF_GetSpecialSkin::Refresh() {
   Vis(Find(me, "BtnAD"), true);
   ZK_SkinSystem* skins = ZK_SkinSystem::existing();
   _skinInfo = skins ? skins->_curDropSkinInfo : nullptr;
-  if (auto* icon = Get<Image>(me, "ImgSkinIcon")) icon->SetTexture(_skinInfo ? _skinInfo->_icon : nullptr);
+  if (auto* icon = Get<Image>(me, "ImgSkinIcon")) {
+    icon->SetTexture(_skinInfo ? _skinInfo->_icon : nullptr);
+    // Opened without a drawn skin (by name only): no blank picture.
+    icon->SetEnabled(_skinInfo != nullptr);
+  }
   Invoke("RefreshAD", 0.02f, [this] {
     if (_animAD) _animAD->SetBool("hasAD", ZK_Tools::IsAD_Douyin("BossSkin"));
   });

@@ -126,8 +126,8 @@ FORMS["GetDiscountSkin"] = offer("GetDiscountSkin", "UI_IF_GetDiscountSkin", [
         label("Title", at(0, 480, 820, 110), "Special Offer", 76, ACCENT, tid=36, bold=True),
         node("SkinBG", at(0, 180, 420, 420), [img(CELL)], [icon("ImgSkinIcon", at(0, 0, 380, 380), None)]),
         node("Badge", at(280, 350, 200, 200), [img("#FF4D4D")], [label("TextOff", full(), "50%\nOFF", 52, bold=True)]),
-        icon("Coin", at(-90, -100, 90, 90), "Image/Icon/Reward/Gold"),
-        label("TextCoin", at(70, -100, 260, 100), "0", 76, ACCENT, bold=True, align="MiddleLeft"),
+        icon("Coin", at(-115, -100, 90, 90), "Image/Icon/Reward/Gold"),
+        label("TextCoin", at(85, -100, 260, 100), "0", 76, ACCENT, bold=True, align="MiddleLeft"),
         button("BtnBuy", at(0, -250, 620, 140), ACCENT, "Buy", tid=37, ink=INK, size=64),
         ad_button("BtnAD", -420, 25, "Free Coins", [
             icon("Coin", at(-230, 0, 64, 64), "Image/Icon/Reward/Gold"),
