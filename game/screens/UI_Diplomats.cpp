@@ -14,9 +14,11 @@
 #include "game/screens/UI_IF_GetDiscountSkin.h"
 #include "game/screens/UI_IF_GetSpecialSkin.h"
 #include "game/screens/UI_IF_GetTrailing.h"
+#include "game/screens/UI_IF_GetItem.h"
 #include "game/screens/UI_IF_Main.h"
 #include "game/screens/UI_IF_SelectSkin.h"
 #include "game/screens/UI_IF_SettlementSucceed.h"
+#include "game/screens/UI_IF_SignInAndTask.h"
 
 namespace tiptoe {
 
@@ -54,6 +56,9 @@ void UI_Diplomats::Init() {
   Fill(h.cbAddCoin, [] { UI_Diplomats::instance()->CB_AddCoin(); });
   Fill(h.cbUnlockBossSkin, [](int id) { UI_Diplomats::instance()->CB_UnlockBossSkin(id); });
   Fill(h.cbUnlockTrailing, [](int id) { UI_Diplomats::instance()->CB_UnlockTrailing(id); });
+  Fill(h.cbRefreshGetItem, [] { UI_Diplomats::instance()->CB_RefreshGetItem(); });
+  Fill(h.refreshTask, [] { UI_Diplomats::instance()->RefreshTask(); });
+  Fill(h.refreshSignIn, [] { UI_Diplomats::instance()->RefreshSignIn(); });
 }
 
 void UI_Diplomats::DoGameState(const EventParam* param) {
@@ -135,6 +140,17 @@ void UI_Diplomats::CB_UnlockTrailing(int id) {
 void UI_Diplomats::CB_KeyNumberChanged() {
   if (auto* f = Reach<UI_IF_ChestRoom>("ChestRoom")) f->CB_KeyNumberChanged();
   if (auto* f = Reach<UI_IF_Game>("Game")) f->RefreshKey();
+}
+void UI_Diplomats::CB_RefreshGetItem() {
+  if (auto* f = Reach<UI_IF_GetItem>("GetItem")) f->Refresh();
+  if (auto* f = Reach<UI_IF_Game>("Game")) f->RefreshItemNumberText();
+}
+void UI_Diplomats::RefreshTask() {
+  if (auto* f = Reach<UI_IF_SignInAndTask>("SignInAndTask")) f->RefreshAllTaskToggle();
+  SetTaskRed();
+}
+void UI_Diplomats::RefreshSignIn() {
+  if (auto* f = Reach<UI_IF_SignInAndTask>("SignInAndTask")) f->RefreshAllSignInToggle();
 }
 void UI_Diplomats::GuideUnlockItem(int type) {
   if (auto* f = Reach<UI_IF_Game>("Game")) f->GuideUnlockItem(type);

@@ -47,6 +47,12 @@ class UI_Diplomats : public Singleton<UI_Diplomats> {
   void CB_UnlockBossSkin(int id);
   void CB_UnlockTrailing(int id);
   void CB_KeyNumberChanged();
+  /// "GetItem": Refresh; "Game": RefreshItemNumberText (after a skill upgrade).
+  void CB_RefreshGetItem();
+  /// "SignInAndTask": the task rows; then the menu's task badge.
+  void RefreshTask();
+  /// "SignInAndTask": the calendar cells.
+  void RefreshSignIn();
   void GuideUnlockItem(int type);
   void SwitchItemList();
   void RefreshItemNumberText();
