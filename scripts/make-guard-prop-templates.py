@@ -92,6 +92,15 @@ p = json.load(open(os.path.join(ROOT, "Guard/Patrol.json")))
 p["children"][1]["children"][-1]["active"] = False
 write("Guard/Patrol", p)
 
+# A patrol guard on call: it waits at its first point (facing that point's
+# forward) until one of the point's event sources fires, walks out to P2 and
+# back, and waits again. Levels fill "RoadPoint/P1"'s eventObjList with the
+# decorations, glass or guard triggers it listens to, and move the points.
+oncall = json.load(open(os.path.join(ROOT, "Guard/Patrol.json")))
+oncall["name"] = "PatrolOnCallGuard"
+oncall["children"][2] = route([("event", [0, 0, 0.01]), ("normal", [0, 0, 6])])
+write("Guard/PatrolOnCall", oncall)
+
 # A stand guard: walks from its start point to its stand point and stays.
 write("Guard/Stand", {"name": "StandGuard", "components": [{"type": "ZK_Guard_Stand", "_guardType": 2, "_moveSpeed": 2,
                                                            "_guard": {"ref": "Guard"}}],

@@ -12,10 +12,12 @@
 #include "game/screens/UI_IF_ChestRoom.h"
 #include "game/screens/UI_IF_Game.h"
 #include "game/screens/UI_IF_GetDiscountSkin.h"
+#include "game/screens/UI_IF_GetItem.h"
+#include "game/screens/UI_IF_GetPlotReward.h"
 #include "game/screens/UI_IF_GetSpecialSkin.h"
 #include "game/screens/UI_IF_GetTrailing.h"
-#include "game/screens/UI_IF_GetItem.h"
 #include "game/screens/UI_IF_Main.h"
+#include "game/screens/UI_IF_PlotWindow.h"
 #include "game/screens/UI_IF_SelectSkin.h"
 #include "game/screens/UI_IF_SettlementSucceed.h"
 #include "game/screens/UI_IF_SignInAndTask.h"
@@ -56,6 +58,7 @@ void UI_Diplomats::Init() {
   Fill(h.cbAddCoin, [] { UI_Diplomats::instance()->CB_AddCoin(); });
   Fill(h.cbUnlockBossSkin, [](int id) { UI_Diplomats::instance()->CB_UnlockBossSkin(id); });
   Fill(h.cbUnlockTrailing, [](int id) { UI_Diplomats::instance()->CB_UnlockTrailing(id); });
+  Fill(h.cbUnlockTheme, [](int type) { UI_Diplomats::instance()->CB_UnlockTheme(static_cast<ELevelType>(type)); });
   Fill(h.cbRefreshGetItem, [] { UI_Diplomats::instance()->CB_RefreshGetItem(); });
   Fill(h.refreshTask, [] { UI_Diplomats::instance()->RefreshTask(); });
   Fill(h.refreshSignIn, [] { UI_Diplomats::instance()->RefreshSignIn(); });
@@ -125,6 +128,10 @@ void UI_Diplomats::PlayCoinEffect(Vec3 startPos) {
 }
 void UI_Diplomats::CB_CloseSettlementSucceed() {
   if (auto* f = Reach<UI_IF_SettlementSucceed>("SettlementSucceed")) f->CB_CloseSettlementSucceed();
+  if (auto* f = Reach<UI_IF_GetPlotReward>("GetPlotReward")) f->CB_CloseSettlementSucceed();
+}
+void UI_Diplomats::CB_UnlockTheme(ELevelType type) {
+  if (auto* f = Reach<UI_IF_PlotWindow>("PlotWindow")) f->CB_UnlockedPlot(type);
 }
 void UI_Diplomats::CB_AddCoin() {
   if (auto* f = Reach<UI_IF_SelectSkin>("SelectSkin")) f->CB_AddCoin();

@@ -10,6 +10,7 @@
 #include "game/SUIFW/UIManager.h"
 #include "game/core/EventParam.h"
 #include "game/core/Singleton.h"
+#include "game/level/ELevelType.h"
 
 namespace tiptoe {
 
@@ -46,6 +47,7 @@ class UI_Diplomats : public Singleton<UI_Diplomats> {
   void CB_AddCoin();
   void CB_UnlockBossSkin(int id);
   void CB_UnlockTrailing(int id);
+  void CB_UnlockTheme(ELevelType type);
   void CB_KeyNumberChanged();
   /// "GetItem": Refresh; "Game": RefreshItemNumberText (after a skill upgrade).
   void CB_RefreshGetItem();
