@@ -10,8 +10,8 @@ SKIN_PAGES = 4
 def ad_badges():
     """The children the ad-button animator switches: a dim cover while no video
     is ready, a small play badge once one is."""
-    return [node("NoAD", full(), [img([0.1, 0.12, 0.2, 0.45])]),
-            node("HasAD", at(-10, 10, 56, 56, 1, 0), [img("#FF4D4D")], [label("Play", full(), "▶", 30, bold=True)],
+    return [node("NoAD", full(), [plate([0.1, 0.12, 0.2, 0.45])]),
+            node("HasAD", at(-10, 10, 60, 60, 1, 0), [img(RED, UI_ICON + "Dot")], [label("Play", full(), "▶", 28, bold=True)],
                  active=False)]
 
 
@@ -20,7 +20,7 @@ def pager(name, content, pages, y):
     is the toggle group of the cells on those pages."""
     width = pages * PAGE_W + (pages - 1) * PAGE_GAP
     return node(name, rt((0.5, 0.5), (0.5, 0.5), (-PAGE_W / 2, y), (PAGE_W, PAGE_H), pivot=(0, 0.5)),
-                [img([1, 1, 1, 0.04], ray=True), {"type": "Mask", "showMaskGraphic": True},
+                [plate([1, 1, 1, 0.05], PANEL_PLATE, ray=True), {"type": "Mask", "showMaskGraphic": True},
                  {"type": "ScrollRect", "content": {"ref": content}, "horizontal": True, "vertical": False,
                   "inertia": False},
                  {"type": "ScrollViweCenterOnChild", "centerDur": 0.3}],
@@ -32,20 +32,20 @@ def pager(name, content, pages, y):
 
 def tab(name, x, tid, text, on):
     return node(name, at(x, 0, 360, 120), [img([0, 0, 0, 0], ray=True), {"type": "Toggle", "isOn": on, "group": {"ref": "Tabs"}}], [
-        node(f"obj{name}Off", full(), [img(PANEL)], [label("Label", full(), text, 56, tid=tid, bold=True)], active=not on),
-        node(f"obj{name}On", full(), [img(ACCENT)], [label("Label", full(), text, 56, INK, tid=tid, bold=True)], active=on)])
+        node(f"obj{name}Off", full(), [plate(PANEL)], [label("Label", full(), text, 56, tid=tid, bold=True)], active=not on),
+        node(f"obj{name}On", full(), [plate(ACCENT)], [label("Label", full(), text, 56, INK, tid=tid, bold=True)], active=on)])
 
 
 def hint(name, y, tid, text):
-    return node(name, at(0, y, 900, 130), [img(PANEL)], [label("Text", full(), text, 46, tid=tid)], active=False)
+    return node(name, at(0, y, 900, 130), [plate(PANEL, PANEL_PLATE)], [label("Text", full(), text, 46, tid=tid)], active=False)
 
 
 # ---- the wardrobe
 FORMS["SelectSkin"] = form("SelectSkin", "UI_IF_SelectSkin", [
-    button("BtnClose", at(100, -110, 120, 120, 0, 1), ACCENT, "✕", ink=INK, size=64),
+    glyph_button("BtnClose", at(100, -110, 120, 120, 0, 1), RED, "Close"),
     node("Tabs", at(0, -260, 740, 120, 0.5, 1), [{"type": "ToggleGroup", "allowSwitchOff": False}], [
         tab("ToggleSkin", -185, 2, "Skins", True), tab("ToggleTrailing", 185, 3, "Trails", False)]),
-    node("PlayerPanel", at(0, 465, 340, 340), [img(PANEL)], [icon("ImgPlayer", at(0, 0, 300, 300), None)]),
+    node("PlayerPanel", at(0, 465, 340, 340), [plate(PANEL, PANEL_PLATE)], [icon("ImgPlayer", at(0, 0, 300, 300), None)]),
     node("SkinRoot", full(), [], [
         pager("SkinScrollViewCenter", "SkinRoot/SkinScrollViewCenter/SkinContent", SKIN_PAGES, -130),
         button("BtnPagePrev", at(-510, -130, 60, 200), [1, 1, 1, 0.15], "◀", size=40),
@@ -85,13 +85,13 @@ def cell(name, cls, silhouette, extra=()):
     """One cell: a frame lit while its toggle is on, the icon, and a lock over
     it (over a dark copy of the icon for skins) while the item is locked."""
     lock = ([icon("ImgUnlockIcon", at(0, 0, 180, 180), None, [0, 0, 0, 0.55])] if silhouette else []) + [
-        icon("Lock", at(0, 0, 96, 96), "Image/Icon/UI/Lock")]
+        glyph("Lock", at(0, 0, 90, 90), "Lock")]
     return node(name, at(0, 0, 220, 220),
                 [img([0, 0, 0, 0], ray=True), {"type": "Toggle", "isOn": False, "graphic": {"ref": "Selected"}}, {"type": cls}], [
-        node("Selected", full(), [img(ACCENT)]),
-        node("Inner", rt(size=(-20, -20)), [img(CELL)]),
-        icon("ImgIcon", at(0, 0, 180, 180), None),
-        node("ImgLocked", rt(size=(-20, -20)), [img([0.08, 0.1, 0.18, 0.75])], lock, active=False),
+        node("Selected", full(), [plate(ACCENT, PILL)]),
+        node("Inner", rt(size=(-20, -20)), [plate(CELL, PILL)]),
+        icon("ImgIcon", at(0, 0, 176, 176), None),
+        node("ImgLocked", rt(size=(-20, -20)), [plate([0.08, 0.1, 0.18, 0.75], PILL)], lock, active=False),
     ] + list(extra))
 
 
@@ -99,7 +99,7 @@ FORMS["SelectSkinPage"] = page("SkinPage", "UI_Item_SkinGroup", "SUIFW/Forms/Sel
 FORMS["SelectTrailPage"] = page("TrailPage", "UI_Item_TrailingGroup", "SUIFW/Forms/SelectTrailCell")
 FORMS["SelectSkinCell"] = cell("SkinCell", "UI_Item_ToggleSkin", True)
 FORMS["SelectTrailCell"] = cell("TrailCell", "UI_Item_ToggleTrailing", False, [
-    node("ImgMask", rt(size=(-20, -20)), [img([0.08, 0.1, 0.18, 0.55])], active=False),
+    node("ImgMask", rt(size=(-20, -20)), [plate([0.08, 0.1, 0.18, 0.55], PILL)], active=False),
     button("BtnADGet", at(0, -62, 170, 70), GOOD, anim="Anim/UI/AdButton", active=False, children=[
         label("Label", full(), "▶ Free", 36, INK, bold=True)] + ad_badges()[:1]),
 ])
@@ -124,8 +124,8 @@ no_thanks = button("BtnClose", at(0, -620, 500, 100), [0, 0, 0, 0], "No Thanks",
 FORMS["GetDiscountSkin"] = offer("GetDiscountSkin", "UI_IF_GetDiscountSkin", [
     panel("Panel", at(0, 60, 900, 1160), [
         label("Title", at(0, 480, 820, 110), "Special Offer", 76, ACCENT, tid=36, bold=True),
-        node("SkinBG", at(0, 180, 420, 420), [img(CELL)], [icon("ImgSkinIcon", at(0, 0, 380, 380), None)]),
-        node("Badge", at(280, 350, 200, 200), [img("#FF4D4D")], [label("TextOff", full(), "50%\nOFF", 52, bold=True)]),
+        node("SkinBG", at(0, 180, 420, 420), [plate(CELL, PANEL_PLATE)], [icon("ImgSkinIcon", at(0, 0, 380, 380), None)]),
+        node("Badge", at(280, 350, 210, 210), [img(RED, UI_ICON + "Dot")], [label("TextOff", full(), "50%\nOFF", 52, bold=True)]),
         icon("Coin", at(-115, -100, 90, 90), "Image/Icon/Reward/Gold"),
         label("TextCoin", at(85, -100, 260, 100), "0", 76, ACCENT, bold=True, align="MiddleLeft"),
         button("BtnBuy", at(0, -250, 620, 140), ACCENT, "Buy", tid=37, ink=INK, size=64),
@@ -138,7 +138,7 @@ FORMS["GetDiscountSkin"] = offer("GetDiscountSkin", "UI_IF_GetDiscountSkin", [
 FORMS["GetSpecialSkin"] = offer("GetSpecialSkin", "UI_IF_GetSpecialSkin", [
     panel("Panel", at(0, 60, 900, 1000), [
         label("Title", at(0, 400, 820, 110), "Special Offer", 76, ACCENT, tid=36, bold=True),
-        node("SkinBG", at(0, 80, 460, 460), [img(CELL)], [icon("ImgSkinIcon", at(0, 0, 420, 420), None)]),
+        node("SkinBG", at(0, 80, 460, 460), [plate(CELL, PANEL_PLATE)], [icon("ImgSkinIcon", at(0, 0, 420, 420), None)]),
         ad_button("BtnAD", -320, 38, "Get it free")]),
     no_thanks,
 ])
@@ -146,7 +146,7 @@ FORMS["GetSpecialSkin"] = offer("GetSpecialSkin", "UI_IF_GetSpecialSkin", [
 FORMS["GetTrailing"] = offer("GetTrailing", "UI_IF_GetTrailing", [
     panel("Panel", at(0, 60, 900, 1000), [
         label("Title", at(0, 400, 820, 110), "New Trail!", 76, ACCENT, tid=650, bold=True),
-        node("TrailBG", at(0, 110, 400, 400), [img(CELL)], [icon("ImgTrailingIcon", at(0, 0, 360, 360), None)]),
+        node("TrailBG", at(0, 110, 400, 400), [plate(CELL, PANEL_PLATE)], [icon("ImgTrailingIcon", at(0, 0, 360, 360), None)]),
         label("TextTrailingName", at(0, -160, 820, 90), "", 60, bold=True),
         ad_button("BtnGetTrailing", -320, 38, "Get it free")]),
     no_thanks,
