@@ -110,8 +110,9 @@ TEST_P(ShippedDangerTest, WalkingIntoTheDangerFailsTheRunThatWay) {
   ASSERT_EQ(game().GameState(), S::Revive) << "the finger reached the exit";
   EXPECT_EQ(ZK_Character::existing()->CharacterState(), ECharacterState::Dead);
   EXPECT_EQ(std::string(DangerName(Cause())), DangerName(run.danger));
-  if (std::string_view(run.skills).find("potion") != std::string_view::npos)
+  if (std::string_view(run.skills).find("potion") != std::string_view::npos) {
     EXPECT_TRUE(ZK_ItemSystem::AgentIsPotioning()) << "the potion was to be in effect when the run failed";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
@@ -127,7 +128,9 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            DangerRun{"c2_l02_laser", Level(12), Danger::Laser},
                                            // The grid switched on from its alcove, then touched.
                                            DangerRun{"c2_l03_grid", Level(13), Danger::PowerGrid},
-                                           DangerRun{"c2_l03_patrol", Level(13), Danger::Seen}),
+                                           DangerRun{"c2_l03_patrol", Level(13), Danger::Seen},
+                                           // Up the middle as the hall patrol walks in from the west.
+                                           DangerRun{"c2_l04_patrol", Level(14), Danger::Seen}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
