@@ -92,6 +92,15 @@ p = json.load(open(os.path.join(ROOT, "Guard/Patrol.json")))
 p["children"][1]["children"][-1]["active"] = False
 write("Guard/Patrol", p)
 
+# A patrol guard on call: it waits at its first point (facing that point's
+# forward) until one of the point's event sources fires, walks out to P2 and
+# back, and waits again. Levels fill "RoadPoint/P1"'s eventObjList with the
+# decorations, glass or guard triggers it listens to, and move the points.
+oncall = json.load(open(os.path.join(ROOT, "Guard/Patrol.json")))
+oncall["name"] = "PatrolOnCallGuard"
+oncall["children"][2] = route([("event", [0, 0, 0.01]), ("normal", [0, 0, 6])])
+write("Guard/PatrolOnCall", oncall)
+
 # A stand guard: walks from its start point to its stand point and stays.
 write("Guard/Stand", {"name": "StandGuard", "components": [{"type": "ZK_Guard_Stand", "_guardType": 2, "_moveSpeed": 2,
                                                            "_guard": {"ref": "Guard"}}],
@@ -105,12 +114,13 @@ write("Guard/Shout", {"name": "ShoutGuard", "components": [{"type": "ZK_Guard_Sh
                                        solid("Megaphone", "Cylinder", "Materials/Laser", [0.45, 1.6, 0.35], [0.2, 0.25, 0.2], rot=[90, 0, 0])]),
                                    route([("stand", [0, 0, 0.01])])]})
 
-# A patrol guard on call: it waits at its first point until one of that point's
-# event sources fires (levels list them in "RoadPoint/P1"), then walks to its
-# second point and stands watch there.
-on_call = json.load(open(os.path.join(ROOT, "Guard/Patrol.json")))
-on_call["children"][2] = route([("event", [0, 0, 0]), ("stand", [0, 0, 6])])
-write("Guard/PatrolOnCall", on_call)
+# A patrol guard held back for an alarm: it waits at its first point until one
+# of that point's event sources fires (a shout guard, glass; levels list them in
+# "RoadPoint/P1"), then walks to its second point and stands watch there for good.
+on_alarm = json.load(open(os.path.join(ROOT, "Guard/Patrol.json")))
+on_alarm["name"] = "PatrolOnAlarmGuard"
+on_alarm["children"][2] = route([("event", [0, 0, 0.01]), ("stand", [0, 0, 6])])
+write("Guard/PatrolOnAlarm", on_alarm)
 
 # A sleeping guard: lies in its wake-up zone; no rigid body until it wakes or dies.
 write("Guard/Sleep", {"name": "SleepGuard",
