@@ -10,7 +10,7 @@ SKILLS = 5
 # ---- one skill: icon under its lock, name and level, unlock level, the two
 # description lines, the current and next value, the upgrade button with its cost
 ITEMS["ItemSkill"] = {"name": "ItemSkill", "layer": "UI", "components": [
-    at(0, 0, 1000, 220), img(PANEL, ray=True),
+    at(0, 0, 1000, 250), img(PANEL, ray=True),
     {"type": "UI_Item_Skill", "_imgIcon": {"ref": "ImgIcon"}, "_textName": {"ref": "TextName"},
      "_textDes1": {"ref": "TextDes1"}, "_textDes2": {"ref": "TextDes2"},
      "_textCurValue": {"ref": "TextCurValue"}, "_textNextValue": {"ref": "Next/TextNextValue"},
@@ -20,23 +20,26 @@ ITEMS["ItemSkill"] = {"name": "ItemSkill", "layer": "UI", "components": [
      "_textCost": {"ref": "BtnUpgrade/TextCost"}, "_effUpgrade": {"ref": "EffUpgrade"}}], "children": [
     node("LightRoot", full(), [{"type": "Animator", "controller": "Anim/UI/UpgradeLight"}],
          [node("Light", full(), [img([1, 0.95, 0.7, 0.35])], active=False)]),
-    icon("ImgIcon", at(-400, 0, 160, 160), None),
-    node("LockRoot", at(-400, 0, 170, 170), [{"type": "Animator", "controller": "Anim/UI/SkillLock"}], [
-        node("Lock", full(), [img([0.1, 0.12, 0.2, 0.72])], [icon("ImgLock", at(0, 0, 90, 90), LOCK_ICON)],
+    # Left column: the icon under its lock, the level below it.
+    icon("ImgIcon", at(-405, 22, 150, 150), None),
+    node("LockRoot", at(-405, 22, 160, 160), [{"type": "Animator", "controller": "Anim/UI/SkillLock"}], [
+        node("Lock", full(), [img([0.1, 0.12, 0.2, 0.72])], [icon("ImgLock", at(0, 0, 84, 84), LOCK_ICON)],
              active=False)]),
-    label("TextName", at(-130, 70, 380, 60), "", 50, ACCENT, bold=True, align="MiddleLeft"),
-    label("TextLevel", at(130, 70, 140, 60), "LV.1", 44, bold=True, align="MiddleLeft"),
-    label("TextUnlockLevel", at(-130, 22, 380, 40), "", 32, SOFT, align="MiddleLeft"),
-    label("TextDes1", at(-60, -30, 520, 44), "", 32, align="MiddleLeft"),
-    label("TextDes2", at(-60, -76, 520, 40), "", 30, SOFT, align="MiddleLeft"),
-    label("TextCurValue", at(360, 75, 240, 56), "", 46, GOOD, bold=True),
-    node("Next", at(360, 25, 240, 46), [], [
-        label("TextNextLabel", at(-60, 0, 120, 46), "Next", 30, SOFT, 33, align="MiddleRight"),
-        label("TextNextValue", at(60, 0, 120, 46), "", 34, align="MiddleLeft")]),
-    button("BtnUpgrade", at(360, -55, 240, 100), ACCENT, children=[
-        icon("ImgCoin", at(-70, 0, 64, 64), GOLD_ICON),
-        label("TextCost", at(30, 0, 150, 80), "0", 48, INK, bold=True, align="MiddleLeft")]),
-    node("ImgMax", at(360, -55, 240, 100), [img(GOOD)],
+    label("TextLevel", at(-405, -90, 170, 50), "LV.1", 40, bold=True),
+    # Middle column: name, unlock level, and room for two lines under each description.
+    label("TextName", at(-45, 90, 540, 56), "", 42, ACCENT, bold=True, align="MiddleLeft"),
+    label("TextUnlockLevel", at(-45, 48, 540, 36), "", 28, SOFT, align="MiddleLeft"),
+    label("TextDes1", at(-45, -12, 540, 72), "", 28, align="MiddleLeft"),
+    label("TextDes2", at(-45, -84, 540, 64), "", 26, SOFT, align="MiddleLeft"),
+    # Right column: the value now and next, the upgrade button with its cost.
+    label("TextCurValue", at(365, 88, 230, 56), "", 46, GOOD, bold=True),
+    node("Next", at(365, 38, 230, 46), [], [
+        label("TextNextLabel", at(-60, 0, 110, 46), "Next", 30, SOFT, 33, align="MiddleRight"),
+        label("TextNextValue", at(60, 0, 110, 46), "", 34, align="MiddleLeft")]),
+    button("BtnUpgrade", at(365, -60, 230, 100), ACCENT, children=[
+        icon("ImgCoin", at(-65, 0, 64, 64), GOLD_ICON),
+        label("TextCost", at(35, 0, 140, 80), "0", 48, INK, bold=True, align="MiddleLeft")]),
+    node("ImgMax", at(365, -60, 230, 100), [img(GOOD)],
          [label("Label", full(), "Max Level", 40, INK, 32, True)], active=False),
     node("EffUpgrade", at(0, 0, 320, 320), [{"type": "Animator", "controller": "Anim/UI/CellEffect"}],
          [icon("Burst", full(), BURST_ICON, active=False)]),
@@ -63,7 +66,7 @@ FORMS["GetItem"] = form("GetItem", "UI_IF_GetItem", [
             icon("ImgPlayerIcon", at(0, 0, 150, 150), None)]),
         node("Road", at(90, 0, 720, 6), [img([1, 1, 1, 0.25])]),
         node("IconList", at(90, 0, 720, 160), [], [road_icon(i) for i in range(SKILLS)])]),
-    node("ListBG", rt((0.5, 1), (0.5, 1), (0, -540), (1000, 1200), pivot=(0.5, 1)),
+    node("ListBG", rt((0.5, 1), (0.5, 1), (0, -540), (1000, 1320), pivot=(0.5, 1)),
          [{"type": "VerticalLayoutGroup", "spacing": 14, "childAlignment": "UpperCenter",
            "childForceExpandWidth": False, "childForceExpandHeight": False}]),
 ], fields={"_ItemSkill": "SUIFW/Items/ItemSkill"})

@@ -129,6 +129,8 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            // The grid switched on from its alcove, then touched.
                                            DangerRun{"c2_l03_grid", Level(13), Danger::PowerGrid},
                                            DangerRun{"c2_l03_patrol", Level(13), Danger::Seen},
+                                           // Up the middle as the hall patrol walks in from the west.
+                                           DangerRun{"c2_l04_patrol", Level(14), Danger::Seen},
                                            // Across the bridge: its laser never goes off.
                                            DangerRun{"c2_l08_laser", Level(18), Danger::Laser},
                                            // Off the platform's landing before the platform is there.

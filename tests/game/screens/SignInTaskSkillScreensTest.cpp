@@ -15,6 +15,7 @@
 #include "game/level/GameRun.h"
 #include "game/progression/ZK_SignInSystem.h"
 #include "game/progression/ZK_TaskSystem.h"
+#include "game/progression/ZK_TrailingSystem.h"
 #include "game/screens/ScreenDriver.h"
 #include "game/screens/ScreenKit.h"
 #include "game/screens/UI_Diplomats.h"
@@ -155,6 +156,29 @@ TEST_F(SignInTaskSkillScreensTest, CalendarOpensByItselfOnTheDueStartAndClaiming
   EXPECT_FALSE(D::Shown("SignInAndTask")) << "a later start on the same day does not open it again";
 }
 
+TEST_F(SignInTaskSkillScreensTest, ATrailDayMovesItsFrameAsideAndFlourishesAtTheButton) {
+  BootToMain();
+  RestartToMain(Day(15));
+  RestartToMain(Day(16));
+  const SRewardData trail = ZK_SignInSystem::instance()->_signInRewardList[2];
+  ASSERT_EQ(trail._rewardType, ERewardType::Trailing) << "the shipped calendar gives a trail on day 3";
+  ASSERT_FALSE(ZK_TrailingSystem::instance()->CheckUnlocked(trail._rewardValue));
+  ASSERT_TRUE(D::Shown("SignInAndTask"));
+  auto* frame = Child("SignInAndTask", "SignInDay3/RewardRoot/ImgItemBG")->GetComponent<RectTransform>();
+  const float home = Child("SignInAndTask", "SignInDay4/RewardRoot/ImgItemBG")->GetComponent<RectTransform>()->anchoredPosition.x;
+  EXPECT_FLOAT_EQ(frame->anchoredPosition.x, home - UI_Item_ToggleSignIn::kClaimShift);
+  EXPECT_TRUE(D::Visible("SignInAndTask", "SignInDay3/RewardRoot/ImgItemBG/ImgTrailingIcon"));
+  EXPECT_FALSE(D::Visible("SignInAndTask", "SignInDay3/RewardRoot/TextCoin"));
+
+  ASSERT_TRUE(D::Press("SignInAndTask", "SignInDay3/BtnGet"));
+  EXPECT_TRUE(ZK_TrailingSystem::instance()->CheckUnlocked(trail._rewardValue));
+  EXPECT_FLOAT_EQ(frame->anchoredPosition.x, home) << "back home once claimed";
+  Step(1, kDt);
+  EXPECT_TRUE(D::Visible("SignInAndTask", "SignInDay3/EffLight/Burst"));
+  EXPECT_FALSE(D::Visible("SignInAndTask", "SignInDay3/EffMoney/Burst"));
+  EXPECT_TRUE(D::Visible("SignInAndTask", "SignInDay1/BtnGet")) << "the earlier days wait";
+}
+
 TEST_F(SignInTaskSkillScreensTest, ACompletedTaskShowsItsButtonAndPaysOnceWhenTaken) {
   BootToMain();
   ZK_TaskSystem* tasks = ZK_TaskSystem::instance();
@@ -166,7 +190,7 @@ TEST_F(SignInTaskSkillScreensTest, ACompletedTaskShowsItsButtonAndPaysOnceWhenTa
   ASSERT_TRUE(D::Press("SignInAndTask", "BtnClose"));
 
   // Enough levels passed while the screen was closed.
-  scene()._archiveInfo._curLevelIndex = first->_taskRecordNumber_Target + 2;
+  scene()._archiveInfo._curLevelIndex = first->_taskRecordNumber_Target + 1;  // short of the second task
   tasks->CheckAllTask();
   ASSERT_EQ(first->TaskState(), ETaskState::Completed);
   ASSERT_TRUE(D::Press("Main", "BtnTask_CN"));
@@ -174,7 +198,8 @@ TEST_F(SignInTaskSkillScreensTest, ACompletedTaskShowsItsButtonAndPaysOnceWhenTa
   EXPECT_EQ(TextOf("SignInAndTask", row + "/BtnGet/TextGet"), "获得");
   const std::string target = std::to_string(first->_taskRecordNumber_Target);
   EXPECT_EQ(TextOf("SignInAndTask", row + "/TextProgress"), target + "/" + target) << "never above the target";
-  EXPECT_TRUE(D::Visible("Main", "ImgRed_TaskCN") || tasks->_isShowTaskTips > 0);
+  UI_Diplomats::instance()->SetTaskRed();
+  EXPECT_TRUE(D::Visible("Main", "ImgRed_TaskCN"));
 
   const int coins = data().MoneyNumber();
   ASSERT_EQ(first->_taskRewardData._rewardType, ERewardType::Gold);
@@ -183,6 +208,7 @@ TEST_F(SignInTaskSkillScreensTest, ACompletedTaskShowsItsButtonAndPaysOnceWhenTa
   EXPECT_EQ(first->TaskState(), ETaskState::Finished);
   EXPECT_FALSE(D::Visible("SignInAndTask", row + "/BtnGet"));
   EXPECT_TRUE(D::Visible("SignInAndTask", row + "/ImgCheck"));
+  EXPECT_FALSE(D::Visible("Main", "ImgRed_TaskCN")) << "the last reward waiting was taken";
   EXPECT_FALSE(D::Press("SignInAndTask", row + "/BtnGet")) << "a task pays once";
   EXPECT_EQ(data().MoneyNumber(), coins + first->_taskRewardData._rewardValue);
 }
