@@ -9,6 +9,7 @@
 #include "game/props/MC_LockingDoor.h"
 #include "game/props/ZK_Prop_Cage.h"
 #include "game/props/ZK_Prop_Infrared.h"
+#include "game/props/ZK_Prop_EventSources.h"
 
 namespace tiptoe::test {
 namespace {
@@ -75,6 +76,35 @@ TEST_F(LevelPieceFixture, ShippedLaserEndsTheRunWhenTheAgentWalksIntoTheBeam) {
   MoveAgent({0, 1, 6});
   Play(2);
   EXPECT_TRUE(Caught());
+}
+
+// The guard trigger listens for the agent, guards, props and decorations: a
+// crate shoved into a tripwire calls out the guard waiting on it, as the
+// agent walking through does.
+TEST_F(LevelPieceFixture, ShippedCrateShovedIntoATripwireCallsOutTheGuardWaitingOnIt) {
+  GameObject* crate = Templates::Instantiate("Prefab/Props/Crate", props->transform());
+  GameObject* tripwire = Templates::Instantiate("Prefab/Props/GuardTrigger", props->transform());
+  GameObject* guardGo = Templates::Instantiate("Prefab/Guard/PatrolOnCall", guards->transform());
+  ASSERT_TRUE(crate && tripwire && guardGo);
+  crate->transform()->SetPosition({-6, 0, 0});
+  tripwire->transform()->SetPosition({0, 0, 0});
+  guardGo->transform()->SetPosition({0, 0, 20});
+  auto* wait = guardGo->transform()->Find("RoadPoint/P1")->gameObject()->GetComponent<MC_RoadPoint_WatiEvent>();
+  ASSERT_NE(wait, nullptr);
+  wait->eventObjList.emplace_back(tripwire->transform());
+  auto* guard = guardGo->GetComponent<ZK_Guard_Patrol>();
+  InitFloor();
+  StartRun();
+  MoveAgent({-20, 1, -20});
+  Play(20);
+  ASSERT_EQ(guard->GuardState(), EGuardState::Stand) << "waiting for its tripwire";
+
+  for (int i = 0; i < 30 && guard->GuardState() == EGuardState::Stand; ++i) {
+    crate->transform()->SetPosition(crate->transform()->position() + Vec3(0.25f, 0, 0));
+    Play(1);
+  }
+  EXPECT_EQ(guard->GuardState(), EGuardState::Move) << "the crate reached the tripwire at x = "
+                                                    << crate->transform()->position().x;
 }
 
 // The cage holds its captive behind solid bars; its gate stands at the front
