@@ -149,5 +149,28 @@ TEST_F(LevelPieceFixture, ShippedCageKeepsItsGateShutInFrontUntilItsKeyOpensIt) 
   EXPECT_GT(gate->position().y, 3) << "the gate did not lift";
 }
 
+// The revolving door's leaf turns about its hinge at the left end: a press of
+// its switch swings it a quarter turn away from the switch's side, clearing
+// the gap it closed; the next press swings it back.
+TEST_F(LevelPieceFixture, ShippedRevolvingDoorSwingsOpenAboutItsHingeAndBack) {
+  GameObject* go = Templates::Instantiate("Prefab/Props/RevolvingDoor", props->transform());
+  go->transform()->SetPosition({0, 0, 10});
+  Transform* leaf = go->transform()->Find("Hinge/Leaf");
+  const Vec3 onSwitch = go->transform()->Find("Switch")->position() + Vec3(0, 1, 0);
+  ASSERT_NE(leaf, nullptr);
+  InitFloor();
+  StartRun();
+  MoveAgent({-20, 1, -20});
+  Play(2);
+  EXPECT_NEAR(glm::distance(leaf->position(), Vec3(0, 1, 10)), 0, 0.01f) << "shut across the gap";
+  for (const Vec3& rest : {Vec3(-2, 1, 12), Vec3(0, 1, 10)}) {
+    MoveAgent(onSwitch);
+    Play(30);
+    EXPECT_NEAR(glm::distance(leaf->position(), rest), 0, 0.01f);
+    MoveAgent({-20, 1, -20});
+    Play(5);
+  }
+}
+
 }  // namespace
 }  // namespace tiptoe::test
