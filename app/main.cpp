@@ -24,6 +24,7 @@
 #include "game/core/FingerScript.h"
 #include "game/core/GameBoot.h"
 #include "game/items/SkillScript.h"
+#include "game/screens/PressScript.h"
 #include "game/services/AdRequestScript.h"
 
 using namespace tiptoe;
@@ -44,12 +45,24 @@ void DeclareFlags(CommandLine& cl) {
   cl.Add("finger", CommandLine::Kind::Text, "FILE", "play a scripted finger: timed touch positions (JSON), from the first level frame");
   cl.Add("skill", CommandLine::Kind::Text, "NAME@S,...", "press skill buttons (gun, reducer, potion, reset) after S seconds of play");
   cl.Add("ad", CommandLine::Kind::Text, "SITE[:V][@S]", "press a rewarded-ad button after S seconds (AddCoin, MoreCoin:120, AddCard, BossSkin:3, UnlockTheme:Space, UnlockTail:4)");
+  cl.Add("press", CommandLine::Kind::Text, "FORM/CHILD@S,...",
+         "press a shown form's control by child name S seconds after start (Main/BtnSet@1); a press whose form or control "
+         "is not shown yet is retried for 5 s, then fails (error line, exit status 1 at the end)");
   cl.Add("no-state-lines", CommandLine::Kind::Switch, "", "headless: do not print the game state changes (\"state Playing\") on stdout");
 }
 
 int Fail(const std::string& line) {
   std::fprintf(stderr, "tiptoe: %s\n", line.c_str());
   return 2;
+}
+
+// A scripted walk that lost a press, or ended before one, did not walk where it was asked to.
+bool PressesFailed(const PressScript* presses) {
+  if (!presses) return false;
+  if (presses->remaining() > 0)
+    std::fprintf(stderr, "tiptoe: --press: %d press(es) not made before the run ended\n", presses->remaining());
+  if (presses->failed() > 0) std::fprintf(stderr, "tiptoe: --press: %d press(es) failed\n", presses->failed());
+  return presses->remaining() > 0 || presses->failed() > 0;
 }
 
 }  // namespace
@@ -119,6 +132,11 @@ int main(int argc, char** argv) {
     adRequest = AdRequestScript::Parse(cl.GetText("ad"), error);
     if (!adRequest) return Fail("--ad: " + error);
   }
+  std::optional<PressScript> pressScript;
+  if (cl.Has("press")) {
+    pressScript = PressScript::Parse(cl.GetText("press"), error);
+    if (!pressScript) return Fail("--press: " + error);
+  }
   const std::string screenshot = cl.GetText("screenshot", "");
   // Headless runs play into a silent device (SDL would try ALSA otherwise);
   // drawing only happens offscreen, and only for a screenshot.
@@ -139,6 +157,7 @@ int main(int argc, char** argv) {
   if (finger) world.AddSystem<FingerScript>(std::move(*finger));
   if (skillScript) world.AddSystem<SkillScript>(std::move(*skillScript));
   if (adRequest) world.AddSystem<AdRequestScript>(std::move(*adRequest));
+  PressScript* presses = pressScript ? world.AddSystem<PressScript>(std::move(*pressScript)) : nullptr;
   world.AddSystem<InputSystem>();
   world.AddSystem<AudioSystem>();
   if (offscreen) world.AddSystem<RenderSystem>(offscreen->CreateRenderBackend());
@@ -151,7 +170,7 @@ int main(int argc, char** argv) {
     Log::Info("headless run finished after " + std::to_string(frames) + " frames");
     if (boot.stateLines) std::fprintf(stdout, "%s\n", GameBoot::ProgressLine().c_str());
     if (offscreen && !offscreen->SaveScreenshot(screenshot)) return 1;
-    return 0;
+    return PressesFailed(presses) ? 1 : 0;
   }
 
   for (int frame = 0; frames < 0 || frame < frames; ++frame) {
@@ -160,5 +179,5 @@ int main(int argc, char** argv) {
     window.Present();
   }
   if (!screenshot.empty() && !window.SaveScreenshot(screenshot)) return 1;
-  return 0;
+  return PressesFailed(presses) ? 1 : 0;
 }

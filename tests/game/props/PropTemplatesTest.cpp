@@ -6,6 +6,8 @@
 #include "engine/resources/Resources.h"
 #include "game/guards/LevelPieceFixture.h"
 #include "game/guards/ZK_Guard_Patrol.h"
+#include "game/props/MC_LockingDoor.h"
+#include "game/props/ZK_Prop_Cage.h"
 #include "game/props/ZK_Prop_Infrared.h"
 
 namespace tiptoe::test {
@@ -73,6 +75,48 @@ TEST_F(LevelPieceFixture, ShippedLaserEndsTheRunWhenTheAgentWalksIntoTheBeam) {
   MoveAgent({0, 1, 6});
   Play(2);
   EXPECT_TRUE(Caught());
+}
+
+// The cage holds its captive behind solid bars; its gate stands at the front
+// until the key has been taken and the gate is touched, then lifts away.
+TEST_F(LevelPieceFixture, ShippedCageKeepsItsGateShutInFrontUntilItsKeyOpensIt) {
+  GameObject* go = Templates::Instantiate("Prefab/Props/Cage", props->transform());
+  go->transform()->SetPosition({0, 0, 10});
+  auto* cage = go->GetComponent<ZK_Prop_Cage>();
+  Transform* gate = go->transform()->Find("Door/Gate");
+  ASSERT_NE(gate, nullptr);
+  InitFloor();
+  StartRun();
+  MoveAgent({-20, 1, -20});
+  Play(10);
+  EXPECT_NEAR(gate->position().z, 10 - 1.05f, 0.05f) << "the gate left the cage's front";
+  EXPECT_NEAR(gate->position().y, 1, 0.05f);
+
+  // A body of the agent's build running at the side bars stays outside.
+  GameObject* ball = GameObject::Create("Runner", floor);
+  ball->transform()->SetPosition({4, 0.05f, 10.5f});
+  auto* rig = ball->AddComponent<Rigidbody>();
+  rig->SetUseGravity(false);
+  rig->SetConstraints(RigidbodyConstraints::FreezeRotation);
+  auto* capsule = ball->AddComponent<CapsuleCollider>();
+  capsule->SetRadius(0.5f);
+  capsule->SetHeight(2);
+  capsule->SetCenter({0, 1, 0});
+  rig->SetVelocity({-13, 0, 0});
+  Play(30);
+  EXPECT_GT(ball->transform()->position().x, 1) << "passed between the bars";
+
+  MoveAgent({0, 1, 10 - 1.6f});  // at the gate, without the key
+  Play(3);
+  EXPECT_FALSE(cage->HasKey());
+  EXPECT_NEAR(gate->position().y, 1, 0.05f);
+  const Vec3 key = go->transform()->Find("Key")->position();
+  MoveAgent(key + Vec3(0, 1, 0));
+  Play(3);
+  ASSERT_TRUE(cage->HasKey());
+  MoveAgent({0, 1, 10 - 1.6f});
+  Play(40);
+  EXPECT_GT(gate->position().y, 3) << "the gate did not lift";
 }
 
 }  // namespace

@@ -1,0 +1,151 @@
+// Walks scripted fingers into the shipped floors' dangers and checks that the
+// danger ends the run, and ends it the way the floor means it to: a patrol's
+// sight, a woken sleeping guard, a laser, a power grid, a fall. Rows whose
+// finger passes a danger safely (behind a wall) must reach the exit instead.
+#include <ostream>
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "game/guards/ZK_Guard_Patrol.h"
+#include "game/guards/ZK_Guard_Sleep.h"
+#include "game/items/SkillScript.h"
+#include "game/items/ZK_ItemSystem.h"
+#include "game/level/GameRun.h"
+#include "game/level/ZK_FloorData.h"
+
+namespace tiptoe::test {
+namespace {
+
+using S = EGameState;
+
+enum class Danger {
+  Seen,           // a patrol guard's sight (it plays its spotting reaction)
+  WokenSleeper,   // a sleeping guard woke (it got its body) and caught the agent
+  Laser,          // a laser beam ("GameOver", no shock)
+  PowerGrid,      // a power-grid line ("GameOver" and the agent's shock)
+  Fall,           // the agent fell below the floor (a trap door, an edge)
+  None,           // no danger touched: the finger reaches the exit
+};
+
+const char* DangerName(Danger d) {
+  switch (d) {
+    case Danger::Seen: return "seen by a patrol";
+    case Danger::WokenSleeper: return "caught by a woken sleeping guard";
+    case Danger::Laser: return "laser";
+    case Danger::PowerGrid: return "power grid";
+    case Danger::Fall: return "fall";
+    case Danger::None: return "none (reaches the exit)";
+  }
+  return "?";
+}
+
+struct DangerRun {
+  const char* name;  // finger file tests/game/level/fingers/danger/<name>.json
+  GameBootOptions options;
+  Danger danger;
+  const char* skills = "";  // scripted skill buttons, as the program's --skill flag
+};
+
+void PrintTo(const DangerRun& run, std::ostream* os) { *os << run.name << " (" << DangerName(run.danger) << ")"; }
+
+class ShippedDangerTest : public GameRun, public ::testing::WithParamInterface<DangerRun> {
+ protected:
+  template <class T>
+  std::vector<T*> Guards() {
+    std::vector<T*> out;
+    if (ZK_FloorData* floor = scene()._curLevelData.Get())
+      for (T* g : floor->gameObject()->template GetComponentsInChildren<T>()) out.push_back(g);
+    return out;
+  }
+
+  bool SomePatrolSpotted() {
+    for (ZK_Guard_Patrol* g : Guards<ZK_Guard_Patrol>())
+      if (g->GuardState() != EGuardState::Dead && g->anim() && g->anim()->GetCurrentStateInfo().IsName("Police_FindChar"))
+        return true;
+    return false;
+  }
+  bool SomeSleeperWoke() {
+    for (ZK_Guard_Sleep* g : Guards<ZK_Guard_Sleep>())
+      if (g->GuardState() != EGuardState::Dead && g->rig()) return true;
+    return false;
+  }
+  bool AgentShocked() {
+    Animator* anim = ZK_Character::existing()->GetComponentInChildren<Animator>(true);
+    return anim && anim->GetCurrentStateInfo().IsName("ElectricShock");
+  }
+
+  /// What ended the run, read the frame it went to Revive.
+  Danger Cause() {
+    if (ZK_Character::existing()->transform()->position().y < -10) return Danger::Fall;
+    if (log.Contains("GameOver")) return AgentShocked() ? Danger::PowerGrid : Danger::Laser;
+    if (SomeSleeperWoke()) return Danger::WokenSleeper;
+    if (SomePatrolSpotted()) return Danger::Seen;
+    return Danger::None;
+  }
+
+  LogCapture log;
+};
+
+TEST_P(ShippedDangerTest, WalkingIntoTheDangerFailsTheRunThatWay) {
+  const DangerRun& run = GetParam();
+  Boot(run.options, std::string("danger/") + run.name);
+  if (*run.skills) {
+    std::string error;
+    auto script = SkillScript::Parse(run.skills, error);
+    ASSERT_TRUE(script) << error;
+    world->AddSystem<SkillScript>(std::move(*script));
+  }
+  const bool ended = StepUntil(
+      [&] {
+        const S s = game().GameState();
+        return s == S::Revive || s == S::GamePassing || s == S::SettlementSucceed;
+      },
+      700);
+  ASSERT_TRUE(ended) << "still " << GameStateName(game().GameState()) << " when the finger was long done";
+  if (run.danger == Danger::None) {
+    EXPECT_NE(game().GameState(), S::Revive) << "the run failed: " << DangerName(Cause());
+    EXPECT_TRUE(StepUntilState(S::SettlementSucceed, 300));
+    return;
+  }
+  ASSERT_EQ(game().GameState(), S::Revive) << "the finger reached the exit";
+  EXPECT_EQ(ZK_Character::existing()->CharacterState(), ECharacterState::Dead);
+  EXPECT_EQ(std::string(DangerName(Cause())), DangerName(run.danger));
+  if (std::string_view(run.skills).find("potion") != std::string_view::npos) {
+    EXPECT_TRUE(ZK_ItemSystem::AgentIsPotioning()) << "the potion was to be in effect when the run failed";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
+                         ::testing::Values(DangerRun{"c1_l04_patrol", Level(4), Danger::Seen},
+                                           DangerRun{"c1_l06_patrol", Level(6), Danger::Seen},
+                                           DangerRun{"c1_l10_patrol", Level(10), Danger::Seen},
+                                           // Straight into the beam.
+                                           DangerRun{"c2_l01_laser", Level(11), Danger::Laser},
+                                           // Off the switch and into the beam's path: the beam comes
+                                           // back a second later and is deadly while it grows.
+                                           DangerRun{"c2_l01_laser_back", Level(11), Danger::Laser},
+                                           DangerRun{"c2_l02_patrol", Level(12), Danger::Seen},
+                                           DangerRun{"c2_l02_laser", Level(12), Danger::Laser},
+                                           // The grid switched on from its alcove, then touched.
+                                           DangerRun{"c2_l03_grid", Level(13), Danger::PowerGrid},
+                                           DangerRun{"c2_l03_patrol", Level(13), Danger::Seen},
+                                           // Up the middle as the hall patrol walks in from the west.
+                                           DangerRun{"c2_l04_patrol", Level(14), Danger::Seen},
+                                           // Across the bridge: its laser never goes off.
+                                           DangerRun{"c2_l08_laser", Level(18), Danger::Laser},
+                                           // Off the platform's landing before the platform is there.
+                                           DangerRun{"c2_l08_pit", Level(18), Danger::Fall},
+                                           // Straight off the platform onto the pusher's switch.
+                                           DangerRun{"c2_l08_pusher", Level(18), Danger::Fall},
+                                           // A bumped crate calls the guards out into the agent's way.
+                                           DangerRun{"c2_l09_crate", Level(19), Danger::Seen},
+                                           DangerRun{"c2_l09_tripwire", Level(19), Danger::Seen},
+                                           DangerRun{"c2_l10_gate", Level(20), Danger::Seen},
+                                           DangerRun{"c2_l10_laser", Level(20), Danger::Laser},
+                                           DangerRun{"c2_l10_patrol", Level(20), Danger::Seen},
+                                           // Onto the trap door while the switch still holds it open.
+                                           DangerRun{"c2_l10_trapdoor", Level(20), Danger::Fall}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tiptoe::test
