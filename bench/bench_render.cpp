@@ -129,27 +129,30 @@ const Candidate* Heaviest() {
       std::fprintf(stderr, "bench_render: no shipped floor named %s\n", gFloorFlag.c_str());
       return nullptr;
     }
-    const Candidate* slowest = nullptr;
-    double worst = -1;
-    for (const Candidate& c : floors) {
-      auto game = Boot(c);
-      game->Start();
-      for (int i = 0; i < 30; ++i) game->Frame();
-      std::vector<double> ms;
-      ms.reserve(15);
-      const long allocationsBefore = gAllocations.load();
-      for (int i = 0; i < 15; ++i) ms.push_back(FrameMs(*game));
-      const long allocations = gAllocations.load() - allocationsBefore;
-      std::nth_element(ms.begin(), ms.begin() + ms.size() / 2, ms.end());
-      const double median = ms[ms.size() / 2];
-      std::fprintf(stderr, "  %-12s %6.2f ms  draws %2d  allocations %ld%s\n", c.floor.c_str(), median,
-                   game->world().GetSystem<RenderSystem>()->stats().draws, allocations,
-                   game->State() == EGameState::Playing ? "" : "  (the run ended: not a Playing frame)");
-      if (median > worst) {
-        worst = median;
-        slowest = &c;
+    // Each floor is weighed in two rounds and keeps its faster one, so a
+    // moment of load from elsewhere on the machine does not pick the floor.
+    std::vector<double> best(floors.size(), 1e9);
+    for (int round = 0; round < 2; ++round)
+      for (size_t f = 0; f < floors.size(); ++f) {
+        const Candidate& c = floors[f];
+        auto game = Boot(c);
+        game->Start();
+        for (int i = 0; i < 30; ++i) game->Frame();
+        std::vector<double> ms;
+        ms.reserve(15);
+        const long allocationsBefore = gAllocations.load();
+        for (int i = 0; i < 15; ++i) ms.push_back(FrameMs(*game));
+        const long allocations = gAllocations.load() - allocationsBefore;
+        std::nth_element(ms.begin(), ms.begin() + ms.size() / 2, ms.end());
+        best[f] = std::min(best[f], ms[ms.size() / 2]);
+        if (round == 1)
+          std::fprintf(stderr, "  %-12s %6.2f ms  draws %2d  allocations %ld%s\n", c.floor.c_str(), best[f],
+                       game->world().GetSystem<RenderSystem>()->stats().draws, allocations,
+                       game->State() == EGameState::Playing ? "" : "  (the run ended: not a Playing frame)");
       }
-    }
+    const Candidate* slowest = nullptr;
+    for (size_t f = 0; f < floors.size(); ++f)
+      if (!slowest || best[f] > best[static_cast<size_t>(slowest - floors.data())]) slowest = &floors[f];
     return slowest;
   }();
   return chosen;
