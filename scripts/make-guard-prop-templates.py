@@ -390,7 +390,8 @@ write("Props/Camouflage", {"name": "Camouflage", "layer": "Pickup",
                                         solid("Leaf", "Sphere", MAT + "Camouflage", [0.3, 0.9, 0.2], [0.5, 0.5, 0.5])]})
 
 # Decoration: a crate the agent bumps (noise for waiting guards); pushed, it can break glass.
-write("Props/Crate", {"name": "M_push_04", "layer": "Obstacle",
+# It sits on the "Decorate" layer, which guard triggers listen for.
+write("Props/Crate", {"name": "M_push_04", "layer": "Decorate",
                       "components": [{"type": "ZK_Prop_Decorate", "_propType": 0},
                                      {"type": "Rigidbody", "mass": 2, "constraints": "FreezeRotation"},
                                      {"type": "BoxCollider", "size": [1.2, 1.2, 1.2], "center": [0, 0.6, 0]}],
