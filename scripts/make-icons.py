@@ -430,6 +430,14 @@ def plot_icon(name, bg=False):
     return cv
 
 
+def wardrobe_ui_icons():
+    """The wardrobe's page dots: the centred page's and the others'."""
+    on, off = Canvas(32, 32), Canvas(32, 32)
+    on.circle(16, 16, 13, (255, 200, 61))
+    off.circle(16, 16, 11, (255, 255, 255), alpha=0.45)
+    return {"Point_On": on, "Point_Off": off}
+
+
 def main():
     count = 0
     for name, look in SKINS.items():
@@ -450,6 +458,9 @@ def main():
     os.makedirs(os.path.join(ROOT, "UI"), exist_ok=True)
     for name, paint in (("Check", check_icon), ("Lock", lock_icon), ("Burst", burst_icon)):
         paint().save(os.path.join(ROOT, "UI", name + ".png"))
+        count += 1
+    for name, cv in wardrobe_ui_icons().items():
+        cv.save(os.path.join(ROOT, "UI", name + ".png"))
         count += 1
     print("wrote %d icons" % (count + 1))
 

@@ -44,6 +44,9 @@ class UI_Diplomats : public Singleton<UI_Diplomats> {
   void RefreshShowMoneyText(bool isDelay);
   void PlayCoinEffect(Vec3 startPos);
   void CB_CloseSettlementSucceed();
+  void CB_AddCoin();
+  void CB_UnlockBossSkin(int id);
+  void CB_UnlockTrailing(int id);
   void CB_UnlockTheme(ELevelType type);
   void CB_KeyNumberChanged();
   /// "GetItem": Refresh; "Game": RefreshItemNumberText (after a skill upgrade).

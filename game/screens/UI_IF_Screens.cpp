@@ -428,7 +428,8 @@ void UI_IF_Guide::Refresh() {
   if (!row) return;
   SetText(Get<Text>(gameObject(), "textTittle"), Txt(row->SkillName));
   SetText(Get<Text>(gameObject(), "textTip"), Txt(row->Describe1));
-  if (auto* icon = Get<Image>(gameObject(), "imgIcon")) icon->SetSprite(row->SkillIcon);
+  // The table names the icon file; the sprite lives with the other skill icons.
+  if (auto* icon = Get<Image>(gameObject(), "imgIcon")) icon->SetSprite("Image/Icon/Skill/" + row->SkillIcon);
 }
 
 // ---------------------------------------------------------------- small pop-ups
