@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/data/ZK_CoreData.h"
+#include "game/localization/LanguageMgr.h"
 #include "game/screens/ScreenKit.h"
 
 namespace tiptoe {
@@ -59,6 +60,9 @@ void UI_IF_Select_Language::ClickOK() {
   for (const Entry& e : _entries)
     if (e.toggle && e.toggle->isOn()) {
       ZK_CoreData::instance()->SetLanguage(e.language);
+      // A picked language is to be read at once: the display language follows the choice (it
+      // would otherwise stay the one taken from the device at start-up).
+      LanguageMgr::GetInstance()->SetLanguage(e.language);
       break;
     }
   CloseUIForm(kName);

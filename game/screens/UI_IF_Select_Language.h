@@ -1,6 +1,7 @@
 #pragma once
 // The language pop-up ("SelectLanguage"): a list of toggles named by the
-// number of their language; OK stores the chosen one as the player's language.
+// number of their language; OK stores the chosen one as the player's language
+// and shows the texts in it from then on.
 // Its registry name is not its class name's suffix, so it closes itself by name.
 #include <vector>
 
@@ -25,7 +26,7 @@ class UI_IF_Select_Language : public BaseUIForm {
   void Refresh() override;
   void onUpdate() override {}
 
-  /// Stores the language of the first toggle that is on, and closes.
+  /// Stores and shows the language of the first toggle that is on, and closes.
   void ClickOK();
 
   struct Entry {

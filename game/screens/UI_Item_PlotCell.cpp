@@ -68,6 +68,9 @@ void UI_Item_PlotCell::Refresh() {
   if (!unlocked)
     if (Animator* anim = _animUnlock.Get()) anim->Play("Idle", -1, 0.f);
   if (Button* ad = _btnAD.Get()) Vis(ad->gameObject(), package->IsLevelCheck());
+  // Once the level is reached the ad button takes over from the level condition.
+  if (Text* condition = _textUnlockLevel.Get()) Vis(condition->gameObject(), !package->IsLevelCheck());
+  Vis(Find(gameObject(), "ImgLocked/UnlockPlate"), !package->IsLevelCheck());
   // Packages that take several ads show how many were watched.
   if (Text* count = Get<Text>(gameObject(), "TextADCount")) {
     const int needed = package->UnlockParam();

@@ -2,7 +2,7 @@ from uiforms.kit import *
 
 FORMS = {}
 
-LOCK_DIM = [0.08, 0.1, 0.18, 0.82]
+LOCK_DIM = [0.08, 0.1, 0.18, 0.6]
 SOFT = "#C8D0E0"
 
 
@@ -20,23 +20,28 @@ FORMS["PlotCell"] = node("PlotCell", at(0, 0, 480, 290), [{
     "_animAD": ref("ImgLocked/BtnAD"), "_animUnlock": ref("ImgLocked/ImgLock"),
     "_btnPlot": ref("BtnPlot"), "_btnAD": ref("ImgLocked/BtnAD"), "_objUnlocked": ref("ObjUnlocked")}], [
     node("BtnPlot", full(), [img(PANEL, ray=True), {"type": "Button"}]),
-    icon("ImgIcon", at(-150, 40, 140, 140), None),
-    label("TextName", at(80, 95, 300, 64), "", 44, bold=True, align="MiddleLeft"),
-    icon("ImgRewardCheck", at(200, 100, 56, 56), "Image/Icon/UI/Check", active=False),
-    node("SlideBG", at(80, 30, 300, 26), [img("#1B2338")], [
+    icon("ImgIcon", at(-160, 50, 130, 130), None),
+    # Two lines, so the longer names wrap instead of running out of the cell.
+    label("TextName", at(75, 95, 320, 90), "", 36, bold=True, align="MiddleLeft"),
+    # A tick on the icon's corner: the completion reward was collected.
+    icon("ImgRewardCheck", at(-105, 105, 52, 52), "Image/Icon/UI/Check", active=False),
+    node("SlideBG", at(75, 25, 320, 24), [img("#1B2338")], [
         node("ImgSlide", full(), [img(GOOD, imageType="Filled", fillMethod="Horizontal", fillOrigin=0, fillAmount=0)])]),
-    label("TextProgress", at(80, -15, 300, 50), "0/0", 38, SOFT, align="MiddleLeft"),
-    icon("ImgTrailingIcon", at(-190, -95, 56, 56), "Image/Icon/Reward/Gold"),
-    label("TextReward", at(-95, -95, 130, 56), "+0", 40, ACCENT, bold=True, align="MiddleLeft"),
-    node("ObjUnlocked", at(120, -95, 200, 72), [img(ACCENT)], [label("Label", full(), "Play", 44, INK, tid=50, bold=True)]),
+    label("TextProgress", at(75, -12, 320, 44), "0/0", 34, SOFT, align="MiddleLeft"),
+    icon("ImgTrailingIcon", at(-195, -95, 52, 52), "Image/Icon/Reward/Gold"),
+    label("TextReward", at(-100, -95, 130, 56), "+0", 38, ACCENT, bold=True, align="MiddleLeft"),
+    node("ObjUnlocked", at(125, -95, 190, 70), [img(ACCENT)], [label("Label", full(), "Play", 42, INK, tid=50, bold=True)]),
+    # The lock dims the cell but leaves its name readable; the padlock sits on the package's icon.
     node("ImgLocked", full(), [img(LOCK_DIM, ray=True)], [
-        icon("ImgLock", at(0, 72, 90, 90), "Image/Icon/UI/Lock", comps=[{"type": "Animator", "controller": "Anim/UI/PlotCellUnlock"}]),
-        label("TextUnlockLevel", at(0, 2, 460, 50), "", 36, SOFT),
-        button("BtnAD", at(0, -82, 320, 84), ACCENT, anim="Anim/UI/AdButton", active=False, children=[
-            node("HasAD", full(), [], [label("Label", full(), "Unlock", 44, INK, tid=605, bold=True),
-                                      label("Play", at(-125, 0, 60, 60), "▶", 40, INK)]),
-            node("NoAD", full(), [img([0, 0, 0, 0.25])], [label("Label", full(), "Video loading...", 32, INK, tid=603)]),
-            label("TextADCount", at(200, 0, 76, 60), "0/1", 34, SOFT, bold=True, active=False)]),
+        icon("ImgLock", at(-160, 50, 96, 96), "Image/Icon/UI/Lock", comps=[{"type": "Animator", "controller": "Anim/UI/PlotCellUnlock"}]),
+        # Covers the progress row, which means nothing before the package opens.
+        node("UnlockPlate", at(75, 5, 330, 100), [img("#222B44")]),
+        label("TextUnlockLevel", at(80, 5, 310, 90), "", 30, SOFT, align="MiddleLeft"),
+        button("BtnAD", at(75, -95, 310, 76), ACCENT, anim="Anim/UI/AdButton", active=False, children=[
+            node("HasAD", full(), [], [label("Label", full(), "Unlock", 40, INK, tid=605, bold=True),
+                                      label("Play", at(-120, 0, 56, 56), "▶", 36, INK)]),
+            node("NoAD", full(), [img([0, 0, 0, 0.25])], [label("Label", full(), "Video loading...", 30, INK, tid=603)]),
+            label("TextADCount", at(115, 0, 70, 56), "0/1", 30, INK, bold=True, active=False)]),
     ]),
 ])
 
@@ -47,7 +52,8 @@ FORMS["PlotCellMore"] = node("PlotCellMore", at(0, 0, 480, 290), [img([1, 1, 1, 
 # ---- the list of plot packages
 FORMS["PlotWindow"] = form("PlotWindow", "UI_IF_PlotWindow", [
     node("root", full(), [], [
-        label("TextTitle", at(0, -110, 700, 110, 0.5, 1), "Stories", 80, ACCENT, tid=5, bold=True),
+        # Between the close button and the HUD's coin counter, which stays shown over this window.
+        label("TextTitle", at(440, -110, 480, 110, 0, 1), "Stories", 72, ACCENT, tid=5, bold=True),
         button("BtnClose", at(100, -110, 120, 110, 0, 1), "#FF6B6B", "X", size=56),
         node("CellRoot", at(0, -90, 1010, 1560), [{
             "type": "GridLayoutGroup", "cellSize": [480, 290], "spacing": [26, 22],

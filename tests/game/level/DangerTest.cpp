@@ -145,6 +145,8 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            DangerRun{"c2_l08_laser", Level(18), Danger::Laser},
                                            // Off the platform's landing before the platform is there.
                                            DangerRun{"c2_l08_pit", Level(18), Danger::Fall},
+                                           // Riding the platform with the fan still on blows the agent off.
+                                           DangerRun{"c2_l08_fan", Level(18), Danger::Fall},
                                            // Straight off the platform onto the pusher's switch.
                                            DangerRun{"c2_l08_pusher", Level(18), Danger::Fall},
                                            // A bumped crate calls the guards out into the agent's way.

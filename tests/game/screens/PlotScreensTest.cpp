@@ -5,11 +5,13 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/platform/NativeBridge.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/level/GameRun.h"
+#include "game/localization/LanguageMgr.h"
 #include "game/screens/ScreenDriver.h"
 #include "game/screens/ScreenKit.h"
 #include "game/screens/UI_Diplomats.h"
@@ -86,6 +88,7 @@ TEST_F(PlotScreensTest, TheWindowListsEveryPackageInOrderAndClearsTheMenuReminde
   EXPECT_TRUE(Shown(space->_imgLocked.Get()));
   EXPECT_TRUE(Shown(space->_btnAD->gameObject()));
   EXPECT_FALSE(space->_btnPlot->interactable());
+  EXPECT_FALSE(D::Visible("PlotWindow", "PlotCell_Space/ImgLocked/TextUnlockLevel")) << "the ad button took its place";
   UI_Item_PlotCell* football = Cell(ELevelType::Football);
   EXPECT_TRUE(Shown(football->_imgLocked.Get()));
   EXPECT_FALSE(Shown(football->_btnAD->gameObject()));
@@ -186,6 +189,11 @@ TEST_F(PlotScreensTest, FirstCompletionFillsTheBarThenPaysTheRewardAndItsMultipl
   EXPECT_EQ(game().GameState(), S::GameMain);
   EXPECT_TRUE(D::Shown("Main"));
   EXPECT_TRUE(D::Shown("PlotWindow")) << "back from a plot level the window stands over the menu";
+  // The level started at once, within the strip's set-up delay; the strip still sorts below.
+  auto* strip = Form("GameTop")->GetComponent<Canvas>();
+  ASSERT_NE(strip, nullptr);
+  EXPECT_TRUE(strip->overrideSorting);
+  EXPECT_EQ(strip->sortingOrder, -1);
   EXPECT_FALSE(D::Shown("GetPlotReward"));
   EXPECT_TRUE(Shown(Cell(ELevelType::Space)->_imgRewardCheck.Get()));
   EXPECT_EQ(Cell(ELevelType::Space)->_textProgress->text, "0/6");
@@ -243,10 +251,18 @@ TEST_F(PlotScreensTest, TheLanguagePopUpStoresTheChosenLanguage) {
 
   UI_Diplomats::instance()->ShowUI("SelectLanguage");
   EXPECT_TRUE(screens::Get<Toggle>(form->gameObject(), "6")->isOn()) << "each opening shows the stored language";
+  const std::string storiesEN = TextOf("Main", "BtnPlot/Text");
   ASSERT_TRUE(D::Press("SelectLanguage", "3"));
   ASSERT_TRUE(D::Press("SelectLanguage", "btn_ok"));
   EXPECT_EQ(data().Language(), ELanguage::JA);
   EXPECT_FALSE(D::Shown("SelectLanguage"));
+  // The choice is read at once: fixed labels and the forms' own texts switch to it.
+  EXPECT_EQ(LanguageMgr::GetInstance()->Language(), ELanguage::JA);
+  Step(2, kDt);
+  EXPECT_EQ(TextOf("Main", "BtnPlot/Text"), screens::Txt(5));
+  EXPECT_NE(TextOf("Main", "BtnPlot/Text"), storiesEN);
+  EXPECT_EQ(TextOf("SelectLanguage", "text_title"), screens::Txt(18));
+  EXPECT_NE(screens::Txt(18), "Language");
 }
 
 }  // namespace
