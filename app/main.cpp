@@ -47,7 +47,8 @@ void DeclareFlags(CommandLine& cl) {
   cl.Add("ad", CommandLine::Kind::Text, "SITE[:V][@S]", "press a rewarded-ad button after S seconds (AddCoin, MoreCoin:120, AddCard, BossSkin:3, UnlockTheme:Space, UnlockTail:4)");
   cl.Add("press", CommandLine::Kind::Text, "FORM/CHILD@S,...",
          "press a shown form's control by child name S seconds after start (Main/BtnSet@1); a press whose form or control "
-         "is not shown yet is retried for 5 s, then fails (error line, exit status 1 at the end)");
+         "is not shown yet is retried for 5 s, then fails (error line, exit status 1 at the end); FORM@S opens a form "
+         "by registry name once the game has loaded (SelectLanguage@1)");
   cl.Add("no-state-lines", CommandLine::Kind::Switch, "", "headless: do not print the game state changes (\"state Playing\") on stdout");
 }
 

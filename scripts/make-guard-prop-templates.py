@@ -92,6 +92,15 @@ p = json.load(open(os.path.join(ROOT, "Guard/Patrol.json")))
 p["children"][1]["children"][-1]["active"] = False
 write("Guard/Patrol", p)
 
+# A patrol guard on call: it waits at its first point (facing that point's
+# forward) until one of the point's event sources fires, walks out to P2 and
+# back, and waits again. Levels fill "RoadPoint/P1"'s eventObjList with the
+# decorations, glass or guard triggers it listens to, and move the points.
+oncall = json.load(open(os.path.join(ROOT, "Guard/Patrol.json")))
+oncall["name"] = "PatrolOnCallGuard"
+oncall["children"][2] = route([("event", [0, 0, 0.01]), ("normal", [0, 0, 6])])
+write("Guard/PatrolOnCall", oncall)
+
 # A stand guard: walks from its start point to its stand point and stays.
 write("Guard/Stand", {"name": "StandGuard", "components": [{"type": "ZK_Guard_Stand", "_guardType": 2, "_moveSpeed": 2,
                                                            "_guard": {"ref": "Guard"}}],
@@ -104,6 +113,14 @@ write("Guard/Shout", {"name": "ShoutGuard", "components": [{"type": "ZK_Guard_Sh
                                    dict(body(False, cap="Materials/Laser"), children=body(False, cap="Materials/Laser")["children"] + [
                                        solid("Megaphone", "Cylinder", "Materials/Laser", [0.45, 1.6, 0.35], [0.2, 0.25, 0.2], rot=[90, 0, 0])]),
                                    route([("stand", [0, 0, 0.01])])]})
+
+# A patrol guard held back for an alarm: it waits at its first point until one
+# of that point's event sources fires (a shout guard, glass; levels list them in
+# "RoadPoint/P1"), then walks to its second point and stands watch there for good.
+on_alarm = json.load(open(os.path.join(ROOT, "Guard/Patrol.json")))
+on_alarm["name"] = "PatrolOnAlarmGuard"
+on_alarm["children"][2] = route([("event", [0, 0, 0.01]), ("stand", [0, 0, 6])])
+write("Guard/PatrolOnAlarm", on_alarm)
 
 # A sleeping guard: lies in its wake-up zone; no rigid body until it wakes or dies.
 write("Guard/Sleep", {"name": "SleepGuard",
@@ -309,12 +326,18 @@ for part in (locked["children"][0],):
 write("Props/LockedDoor", locked)
 
 # Cage: bars around a captive, opened with its key; one display per skill type.
-bars = [solid("Bar%d" % i, "Cylinder", MAT + "Cage", [x, 1, z], [0.12, 1, 0.12])
+# The bars are solid (a collider twice their width), so the captive stays inside.
+bars = [solid("Bar%d" % i, "Cylinder", MAT + "Cage", [x, 1, z], [0.12, 1, 0.12], extra=[{"type": "BoxCollider", "size": [2, 2, 2]}])
         for i, (x, z) in enumerate([(-1, -1), (0, -1), (1, -1), (-1, 1), (0, 1), (1, 1), (-1, 0), (1, 0)])]
-cage_door = {"name": "Door", "layer": "Obstacle", "position": [0, 0, -1.05],
-             "components": [trigger((3, 2, 1.6), (0, 1, 0)), {"type": "Animator", "controller": "Anim/Cage"},
+# The door part sits at the cage's origin: "Cage_Open" animates its local position
+# from zero (up and away), so the gate and its volume are offset to the front
+# inside it. The gate's collider is thicker than its look, so a running agent
+# cannot pass through it within one physics step.
+cage_door = {"name": "Door", "layer": "Obstacle",
+             "components": [trigger((3, 2, 1.6), (0, 1, -1.05)), {"type": "Animator", "controller": "Anim/Cage"},
                             {"type": "MC_LockingDoor_Door"}],
-             "children": [solid("Gate", "Box", MAT + "Cage", [0, 1, 0], [2, 2, 0.08], extra=[{"type": "BoxCollider"}])]}
+             "children": [solid("Gate", "Box", MAT + "Cage", [0, 1, -1.05], [2, 2, 0.08],
+                                extra=[{"type": "BoxCollider", "size": [1, 1, 6]}])]}
 displays = [solid(name, mesh, MAT + "Captive", [0, 2.6, 0], [0.5, 0.5, 0.5]) for name, mesh in
             [("Gun", "Box"), ("Reducer", "Cylinder"), ("Potion", "Sphere"), ("Shoe", "Capsule"), ("Bag", "Box")]]
 for d in displays:
@@ -372,8 +395,8 @@ write("Props/Camouflage", {"name": "Camouflage", "layer": "Pickup",
                            "children": [solid("Bush", "Sphere", MAT + "Camouflage", [0, 0.6, 0], [1, 0.9, 1]),
                                         solid("Leaf", "Sphere", MAT + "Camouflage", [0.3, 0.9, 0.2], [0.5, 0.5, 0.5])]})
 
-# Decoration: a crate the agent bumps (noise for waiting guards); pushed, it can
-# break glass. It sits on "Decorate", one of the layers a guard trigger answers to.
+# Decoration: a crate the agent bumps (noise for waiting guards); pushed, it can break glass.
+# It sits on the "Decorate" layer, which guard triggers listen for.
 write("Props/Crate", {"name": "M_push_04", "layer": "Decorate",
                       "components": [{"type": "ZK_Prop_Decorate", "_propType": 0},
                                      {"type": "Rigidbody", "mass": 2, "constraints": "FreezeRotation"},

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Paints the game's icons into PNG files under resources/Image/Icon/:
 Skin/ (a skin's icon and its boss icon), Trailing/, Skill/, Plot/, PlotBG/ and
-Reward/ (the coin). Standard library only: shapes are signed-distance
+Reward/ (the coin) and UI/ (the claimed tick, the padlock, a burst). Standard library only: shapes are signed-distance
 functions sampled once per pixel with a one-pixel soft edge.
 
 Run from the repository root: python3 scripts/make-icons.py
@@ -359,6 +359,30 @@ def coin_icon():
     return cv
 
 
+def check_icon():
+    cv = Canvas()
+    cv.circle(64, 64, 56, (93, 190, 110))
+    cv.segment(36, 66, 56, 86, 12, WHITE)
+    cv.segment(56, 86, 94, 44, 12, WHITE)
+    return cv
+
+
+def lock_icon():
+    cv = Canvas()
+    cv.ring(64, 50, 24, 10, (220, 226, 236))
+    cv.rect(32, 54, 96, 108, (220, 226, 236), radius=10)
+    cv.circle(64, 76, 9, (60, 68, 90))
+    cv.rect(60, 78, 68, 96, (60, 68, 90), radius=3)
+    return cv
+
+
+def burst_icon():
+    cv = Canvas()
+    star(cv, 64, 64, 60, (255, 236, 150))
+    cv.circle(64, 64, 26, WHITE, alpha=0.8)
+    return cv
+
+
 PLOTS = {"Space": (58, 60, 140), "Football": (93, 170, 58), "Mirror": (127, 211, 240),
          "Hard": (216, 49, 43), "Glass": (160, 220, 230), "Dark": (40, 44, 70),
          "Kill": (120, 30, 40), "Small": (242, 163, 61)}
@@ -406,6 +430,14 @@ def plot_icon(name, bg=False):
     return cv
 
 
+def wardrobe_ui_icons():
+    """The wardrobe's page dots: the centred page's and the others'."""
+    on, off = Canvas(32, 32), Canvas(32, 32)
+    on.circle(16, 16, 13, (255, 200, 61))
+    off.circle(16, 16, 11, (255, 255, 255), alpha=0.45)
+    return {"Point_On": on, "Point_Off": off}
+
+
 def main():
     count = 0
     for name, look in SKINS.items():
@@ -423,6 +455,13 @@ def main():
         plot_icon(name, bg=True).save(os.path.join(ROOT, "PlotBG", "PlotBG_%s.png" % name))
         count += 2
     coin_icon().save(os.path.join(ROOT, "Reward", "Gold.png"))
+    os.makedirs(os.path.join(ROOT, "UI"), exist_ok=True)
+    for name, paint in (("Check", check_icon), ("Lock", lock_icon), ("Burst", burst_icon)):
+        paint().save(os.path.join(ROOT, "UI", name + ".png"))
+        count += 1
+    for name, cv in wardrobe_ui_icons().items():
+        cv.save(os.path.join(ROOT, "UI", name + ".png"))
+        count += 1
     print("wrote %d icons" % (count + 1))
 
 

@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Texture.h"
@@ -11,11 +12,13 @@ TIPTOE_REGISTER_COMPONENT(Image, [](auto& t) {
   t.Field("sprite", &Image::sprite);
   BaseField(t, "color", &Graphic::color);
   BaseField(t, "raycastTarget", &Graphic::raycastTarget);
-  t.Enum("imageType", &Image::type, {{"Simple", 0}, {"Filled", 3}});
+  t.Enum("imageType", &Image::type, {{"Simple", 0}, {"Sliced", 1}, {"Filled", 3}});
   t.Enum("fillMethod", &Image::fillMethod, {{"Horizontal", 0}, {"Vertical", 1}, {"Radial360", 4}});
   t.Field("fillOrigin", &Image::fillOrigin);
   t.Field("fillAmount", &Image::fillAmount);
   t.Field("fillClockwise", &Image::fillClockwise);
+  t.Field("sliceBorder", &Image::sliceBorder);
+  t.Field("sliceScale", &Image::sliceScale);
 })
 
 void Image::SetSprite(const std::string& path) {
@@ -54,11 +57,29 @@ Vec2 UvOf(const UIRect& r, Vec2 p) {
   return {r.width != 0 ? (p.x - r.x) / r.width : 0, r.height != 0 ? (p.y - r.y) / r.height : 0};
 }
 
+// Nine quads: fixed corners, edges stretched along one axis, the middle along
+// both. A rectangle smaller than two borders shrinks the borders to fit.
+void AddSliced(UIMeshPart& part, const UIRect& r, const Texture& tex, float border, float scale, const Color& color) {
+  const float b = std::min({border * scale, r.width / 2, r.height / 2});
+  const float u = std::min(border / std::max(1, tex.width()), 0.5f);
+  const float v = std::min(border / std::max(1, tex.height()), 0.5f);
+  const Vec2 min = r.min(), max = r.max();
+  const float xs[4] = {min.x, min.x + b, max.x - b, max.x}, ys[4] = {min.y, min.y + b, max.y - b, max.y};
+  const float us[4] = {0, u, 1 - u, 1}, vs[4] = {0, v, 1 - v, 1};
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i)
+      UIMesh::AddQuad(part, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j]}, {us[i + 1], vs[j + 1]}, color);
+}
+
 }  // namespace
 
 void Image::BuildMesh(UIMesh& mesh, const UIRect& rect, float) const {
   const Texture* tex = texture();
   UIMeshPart& part = mesh.Part(tex);
+  if (type == ImageType::Sliced && tex && sliceBorder > 0) {
+    AddSliced(part, rect, *tex, sliceBorder, sliceScale, color);
+    return;
+  }
   float amount = std::clamp(fillAmount, 0.f, 1.f);
   if (type != ImageType::Filled || amount >= 1) {
     UIMesh::AddQuad(part, rect.min(), rect.max(), {0, 0}, {1, 1}, color);

@@ -7,7 +7,8 @@
 // Template fields: "sprite" (resource path, e.g. "Image/Icon/Coin"), "color",
 // "raycastTarget", "imageType" ("Simple"/"Filled"), "fillMethod"
 // ("Horizontal"/"Vertical"/"Radial360"), "fillOrigin" (0..3), "fillAmount",
-// "fillClockwise".
+// "fillClockwise", and for "Sliced" (nine-slice: the corners keep their size,
+// the edges and the middle stretch) "sliceBorder" and "sliceScale".
 #include <memory>
 #include <string>
 
@@ -15,7 +16,7 @@
 
 namespace tiptoe {
 
-enum class ImageType { Simple = 0, Filled = 3 };
+enum class ImageType { Simple = 0, Sliced = 1, Filled = 3 };
 enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 4 };
 
 class Image : public Graphic {
@@ -29,6 +30,10 @@ class Image : public Graphic {
   int fillOrigin = 0;
   float fillAmount = 1;
   bool fillClockwise = true;
+  /// Sliced: width of the fixed border on every side, in picture pixels.
+  float sliceBorder = 0;
+  /// Sliced: UI units one picture pixel of the border covers.
+  float sliceScale = 1;
 
   /// Shows a picture by resource path (loaded once, shared).
   void SetSprite(const std::string& path);

@@ -43,7 +43,8 @@ template <>
 struct FieldReader<RectOffset> {
   static bool Read(const JsonValue& v, FieldContext& ctx, RectOffset& out, std::string& error) {
     static const char* const kNames[] = {"left", "right", "top", "bottom"};
-    Vec4 tmp;
+    // Sides the content leaves out keep their value.
+    Vec4 tmp(out.left, out.right, out.top, out.bottom);
     if (!detail::ReadFloats(v, &tmp.x, 4, kNames, error)) return false;
     (void)ctx;
     out = {tmp.x, tmp.y, tmp.z, tmp.w};

@@ -5,7 +5,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/SUIFW/UIManager.h"
+#include "game/core/ZK_Game.h"
 #include "game/screens/ScreenDriver.h"
+#include "game/screens/UI_Diplomats.h"
 
 namespace tiptoe {
 
@@ -15,21 +18,25 @@ std::optional<PressScript> PressScript::Parse(std::string_view text, std::string
     const size_t comma = text.find(',');
     const std::string_view entry = text.substr(0, comma);
     text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
-    const size_t slash = entry.find('/');
     const size_t at = entry.rfind('@');
+    const size_t slash = entry.substr(0, at).find('/');
     double seconds = -1;
     if (at != std::string_view::npos) {
       const std::string_view number = entry.substr(at + 1);
       const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), seconds);
       if (ec != std::errc() || end != number.data() + number.size()) seconds = -1;
     }
-    if (slash == std::string_view::npos || slash == 0 || at == std::string_view::npos || at < slash + 2 ||
-        !(seconds >= 0)) {
-      error = "\"" + std::string(entry) + "\" is not FORM/CHILD@SECONDS (for example Main/BtnSet@1)";
+    const bool opens = slash == std::string_view::npos;
+    if (at == std::string_view::npos || at == 0 || !(seconds >= 0) || (!opens && (slash == 0 || at < slash + 2))) {
+      error = "\"" + std::string(entry) +
+              "\" is not FORM/CHILD@SECONDS or FORM@SECONDS (for example Main/BtnSet@1 or SelectLanguage@2)";
       return std::nullopt;
     }
-    script._presses.push_back(
-        {seconds, std::string(entry.substr(0, slash)), std::string(entry.substr(slash + 1, at - slash - 1))});
+    if (opens)
+      script._presses.push_back({seconds, std::string(entry.substr(0, at)), {}});
+    else
+      script._presses.push_back(
+          {seconds, std::string(entry.substr(0, slash)), std::string(entry.substr(slash + 1, at - slash - 1))});
   }
   if (script._presses.empty()) {
     error = "no press given";
@@ -41,29 +48,56 @@ std::optional<PressScript> PressScript::Parse(std::string_view text, std::string
   return script;
 }
 
+PressScript::Outcome PressScript::Make(const Press& press) {
+  if (!press.Opens()) return ScreenDriver::Press(press.form, press.child) ? Outcome::Made : Outcome::Wait;
+  // Forms opened before the game has loaded would be closed with the loading screen.
+  const ZK_Game* game = ZK_Game::existing();
+  if (!UIManager::existing() || !game || game->GameState() == EGameState::None ||
+      game->GameState() == EGameState::Loading)
+    return Outcome::Wait;
+  if (!ScreenDriver::Shown(press.form)) UI_Diplomats::instance()->ShowUI(press.form);
+  return ScreenDriver::Shown(press.form) ? Outcome::Made : Outcome::Failed;
+}
+
 void PressScript::BeginFrame(World& world) {
   const double now = world.clock().time;
   while (_next < _presses.size() && _presses[_next].at <= now) {
     const Press& press = _presses[_next];
-    if (ScreenDriver::Press(press.form, press.child)) {
-      Log::Info("~~~press " + press.Name() + " at " + std::to_string(now) + " s");
+    const char* verb = press.Opens() ? "~~~open " : "~~~press ";
+    const Outcome outcome = Make(press);
+    if (outcome == Outcome::Made) {
+      Log::Info(verb + press.Name() + " at " + std::to_string(now) + " s");
+      _waiting = false;
+      ++_next;
+      continue;
+    }
+    if (outcome == Outcome::Failed) {
+      Log::Error(verb + press.Name() + " failed: no form of that name could be shown");
+      ++_failed;
       _waiting = false;
       ++_next;
       continue;
     }
     if (now - press.at > kRetrySeconds) {
-      Log::Error("~~~press " + press.Name() + " failed: " +
-                 (ScreenDriver::Shown(press.form) ? "no shown, enabled control of that name"
-                                                  : "form " + press.form + " not shown") +
-                 " within " + std::to_string(static_cast<int>(kRetrySeconds)) + " s");
+      std::string why = "form " + press.form + " not shown";
+      if (press.Opens())
+        why = "the game did not finish loading";
+      else if (ScreenDriver::Shown(press.form))
+        why = "no shown, enabled control of that name";
+      Log::Error(verb + press.Name() + " failed: " + why + " within " +
+                 std::to_string(static_cast<int>(kRetrySeconds)) + " s");
       ++_failed;
       _waiting = false;
       ++_next;
       continue;
     }
     if (!_waiting) {
-      Log::Info("~~~press " + press.Name() + " waiting: " +
-                (ScreenDriver::Shown(press.form) ? "control not shown or disabled" : "form not shown"));
+      std::string why = "form not shown";
+      if (press.Opens())
+        why = "the game is loading";
+      else if (ScreenDriver::Shown(press.form))
+        why = "control not shown or disabled";
+      Log::Info(verb + press.Name() + " waiting: " + why);
       _waiting = true;
     }
     return;

@@ -3,7 +3,9 @@
 // screens: "Main/BtnSet@1,Setting/ToggleSound@2" presses each control, by the
 // form's registry name and the control's child name, once that many seconds
 // have passed since the program started (through ScreenDriver, so exactly the
-// click handlers a finger would reach run).
+// click handlers a finger would reach run). An entry without a child,
+// "SelectLanguage@1", opens that form by its registry name instead, for the
+// forms no screen of the game opens; it waits until the game has loaded.
 //
 // Presses keep their order. A press whose form or control is not shown yet
 // when its time comes logs one line and is retried every frame for
@@ -26,8 +28,10 @@ class PressScript : public WorldSystem {
   struct Press {
     double at = 0;
     std::string form;
+    /// Empty for an entry that opens `form` rather than pressing a control.
     std::string child;
-    std::string Name() const { return form + "/" + child; }
+    bool Opens() const { return child.empty(); }
+    std::string Name() const { return Opens() ? form : form + "/" + child; }
   };
 
   /// Parses the list; none (with `error` naming the bad entry) when malformed.
@@ -44,6 +48,9 @@ class PressScript : public WorldSystem {
   int failed() const { return _failed; }
 
  private:
+  enum class Outcome { Made, Wait, Failed };
+  /// Presses the control, or opens the form, of `press`.
+  static Outcome Make(const Press& press);
   std::vector<Press> _presses;
   size_t _next = 0;
   bool _waiting = false;  // the press at _next was due and is being retried

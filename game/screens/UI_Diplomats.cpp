@@ -11,8 +11,16 @@
 #include "game/progression/ZK_TrailingSystem.h"
 #include "game/screens/UI_IF_ChestRoom.h"
 #include "game/screens/UI_IF_Game.h"
+#include "game/screens/UI_IF_GetDiscountSkin.h"
+#include "game/screens/UI_IF_GetItem.h"
+#include "game/screens/UI_IF_GetPlotReward.h"
+#include "game/screens/UI_IF_GetSpecialSkin.h"
+#include "game/screens/UI_IF_GetTrailing.h"
 #include "game/screens/UI_IF_Main.h"
+#include "game/screens/UI_IF_PlotWindow.h"
+#include "game/screens/UI_IF_SelectSkin.h"
 #include "game/screens/UI_IF_SettlementSucceed.h"
+#include "game/screens/UI_IF_SignInAndTask.h"
 
 namespace tiptoe {
 
@@ -47,6 +55,13 @@ void UI_Diplomats::Init() {
   Fill(h.guideUnlockItem, [](int type) { UI_Diplomats::instance()->GuideUnlockItem(type); });
   Fill(h.showText, [](int id) { return LanguageMgr::GetInstance()->ShowText(id); });
   Fill(h.cbCloseSettlementSucceed, [] { UI_Diplomats::instance()->CB_CloseSettlementSucceed(); });
+  Fill(h.cbAddCoin, [] { UI_Diplomats::instance()->CB_AddCoin(); });
+  Fill(h.cbUnlockBossSkin, [](int id) { UI_Diplomats::instance()->CB_UnlockBossSkin(id); });
+  Fill(h.cbUnlockTrailing, [](int id) { UI_Diplomats::instance()->CB_UnlockTrailing(id); });
+  Fill(h.cbUnlockTheme, [](int type) { UI_Diplomats::instance()->CB_UnlockTheme(static_cast<ELevelType>(type)); });
+  Fill(h.cbRefreshGetItem, [] { UI_Diplomats::instance()->CB_RefreshGetItem(); });
+  Fill(h.refreshTask, [] { UI_Diplomats::instance()->RefreshTask(); });
+  Fill(h.refreshSignIn, [] { UI_Diplomats::instance()->RefreshSignIn(); });
 }
 
 void UI_Diplomats::DoGameState(const EventParam* param) {
@@ -113,10 +128,36 @@ void UI_Diplomats::PlayCoinEffect(Vec3 startPos) {
 }
 void UI_Diplomats::CB_CloseSettlementSucceed() {
   if (auto* f = Reach<UI_IF_SettlementSucceed>("SettlementSucceed")) f->CB_CloseSettlementSucceed();
+  if (auto* f = Reach<UI_IF_GetPlotReward>("GetPlotReward")) f->CB_CloseSettlementSucceed();
+}
+void UI_Diplomats::CB_UnlockTheme(ELevelType type) {
+  if (auto* f = Reach<UI_IF_PlotWindow>("PlotWindow")) f->CB_UnlockedPlot(type);
+}
+void UI_Diplomats::CB_AddCoin() {
+  if (auto* f = Reach<UI_IF_SelectSkin>("SelectSkin")) f->CB_AddCoin();
+  if (auto* f = Reach<UI_IF_GetDiscountSkin>("GetDiscountSkin")) f->CB_AddCoin();
+}
+void UI_Diplomats::CB_UnlockBossSkin(int) {
+  if (auto* f = Reach<UI_IF_GetSpecialSkin>("GetSpecialSkin")) f->CloseWithSkin();
+}
+void UI_Diplomats::CB_UnlockTrailing(int id) {
+  if (auto* f = Reach<UI_IF_SelectSkin>("SelectSkin")) f->CB_UnlockTrailing(id);
+  if (auto* f = Reach<UI_IF_GetTrailing>("GetTrailing")) f->ClickClose();
 }
 void UI_Diplomats::CB_KeyNumberChanged() {
   if (auto* f = Reach<UI_IF_ChestRoom>("ChestRoom")) f->CB_KeyNumberChanged();
   if (auto* f = Reach<UI_IF_Game>("Game")) f->RefreshKey();
+}
+void UI_Diplomats::CB_RefreshGetItem() {
+  if (auto* f = Reach<UI_IF_GetItem>("GetItem")) f->Refresh();
+  if (auto* f = Reach<UI_IF_Game>("Game")) f->RefreshItemNumberText();
+}
+void UI_Diplomats::RefreshTask() {
+  if (auto* f = Reach<UI_IF_SignInAndTask>("SignInAndTask")) f->RefreshAllTaskToggle();
+  SetTaskRed();
+}
+void UI_Diplomats::RefreshSignIn() {
+  if (auto* f = Reach<UI_IF_SignInAndTask>("SignInAndTask")) f->RefreshAllSignInToggle();
 }
 void UI_Diplomats::GuideUnlockItem(int type) {
   if (auto* f = Reach<UI_IF_Game>("Game")) f->GuideUnlockItem(type);

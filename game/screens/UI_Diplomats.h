@@ -10,6 +10,7 @@
 #include "game/SUIFW/UIManager.h"
 #include "game/core/EventParam.h"
 #include "game/core/Singleton.h"
+#include "game/level/ELevelType.h"
 
 namespace tiptoe {
 
@@ -43,7 +44,17 @@ class UI_Diplomats : public Singleton<UI_Diplomats> {
   void RefreshShowMoneyText(bool isDelay);
   void PlayCoinEffect(Vec3 startPos);
   void CB_CloseSettlementSucceed();
+  void CB_AddCoin();
+  void CB_UnlockBossSkin(int id);
+  void CB_UnlockTrailing(int id);
+  void CB_UnlockTheme(ELevelType type);
   void CB_KeyNumberChanged();
+  /// "GetItem": Refresh; "Game": RefreshItemNumberText (after a skill upgrade).
+  void CB_RefreshGetItem();
+  /// "SignInAndTask": the task rows; then the menu's task badge.
+  void RefreshTask();
+  /// "SignInAndTask": the calendar cells.
+  void RefreshSignIn();
   void GuideUnlockItem(int type);
   void SwitchItemList();
   void RefreshItemNumberText();

@@ -193,9 +193,17 @@ void UI_IF_Game::RefreshMoneyNum(bool isDelay) {
     curMoney = coins;
     return;
   }
+  // Stopping every routine also stops an unlocked item's flight (a coin picked
+  // up right after the guide); the buttons it would have shown on landing
+  // must appear all the same, or the new skill stays out of reach this level.
+  const bool flightCut = _flying;
   StopAllRoutines();
   _flying = false;
   Vis(_imgItemIcon.Get(), false);
+  if (flightCut) {
+    RefreshItemBtnActive();
+    RefreshItemNumberText();
+  }
   if (_textCoin) _textCoin->fontSize = minfontSize;
   curMoney = coins;
   SetCoinText(coins);

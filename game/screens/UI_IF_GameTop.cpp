@@ -46,12 +46,14 @@ void UI_IF_GameTop::Init() {
   _textLevelNum = Get<Text>(me, "TextLevelNum");
   _textLevelBegin = Get<Text>(me, "TextLevelBegin");
   _textLevelEnd = Get<Text>(me, "TextLevelEnd");
-  Invoke("SortBelow", 0.02f, [this] {
-    Canvas* c = GetComponent<Canvas>();
-    if (!c) c = gameObject()->AddComponent<Canvas>();
-    c->overrideSorting = true;
-    c->sortingOrder = -1;
-  });
+  Invoke("SortBelow", 0.02f, [this] { SortBelow(); });
+}
+
+void UI_IF_GameTop::SortBelow() {
+  Canvas* c = GetComponent<Canvas>();
+  if (!c) c = gameObject()->AddComponent<Canvas>();
+  c->overrideSorting = true;
+  c->sortingOrder = -1;
 }
 
 void UI_IF_GameTop::onUpdate() {
@@ -147,6 +149,9 @@ void UI_IF_GameTop::RefreshMainUI() {
 void UI_IF_GameTop::RefreshGameUI() {
   if (!Shown(_levelTop.Get())) return;
   CancelInvoke();
+  // A level started within 0.02 s of this form's set-up (a plot level started from the command
+  // line) would cancel the sort with the other calls, leaving the strip over every screen.
+  SortBelow();
   StopAllRoutines();
   ZK_SceneManager* scene = ZK_SceneManager::instance();
   if (scene->CurLevelType() != ELevelType::Normal) {

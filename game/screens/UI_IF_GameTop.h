@@ -37,6 +37,8 @@ class UI_IF_GameTop : public BaseUIForm {
   const std::vector<Ref<GameObject>>& cells() const { return _levelsList; }
 
  private:
+  /// Draws this form below the other forms, for the rest of its life.
+  void SortBelow();
   Routine Pulse(int upTo);
   Routine FadeToLevel();
   Ref<GameObject> _levelTop, _levelsParent, _levelsRoot, _imgBoss;

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -49,10 +50,15 @@ void UI_IF_Main::Init() {
   _windowRoot = Find(me, "WindowRoot");
   _animPlot = Get<Animator>(me, "ImgPlot");
   if (GameObject* strip = _windowRoot.Get()) {
-    auto* ownRect = me->GetComponent<RectTransform>();
-    // Before the first layout the rectangle may still be empty: the reference size stands in.
-    const float w = ownRect && ownRect->rect().width > 1.f ? ownRect->rect().width : 1080.f;
-    const float h = ownRect && ownRect->rect().height > 1.f ? ownRect->rect().height : 1920.f;
+    // One page covers the UI root exactly, in canvas units (the screen divided
+    // by the canvas scale), whatever the screen's pixel size and shape. The
+    // form is not under the root canvas yet while it initialises: ask the root.
+    UIMatrix toScreen;
+    UIRect root{0, 0, 1080.f, 1920.f};
+    GameObject* canvasRoot = UIManager::GetInstance()->canvasRoot();
+    if (Canvas* canvas = canvasRoot ? Canvas::RootOf(*canvasRoot) : nullptr) canvas->RootPlacement(toScreen, root);
+    const float w = root.width > 1.f ? root.width : 1080.f;
+    const float h = root.height > 1.f ? root.height : 1920.f;
     if (auto* grid = strip->GetComponent<GridLayoutGroup>()) grid->cellSize = Vec2(w, h);
     for (int i = 0; i < strip->transform()->childCount(); ++i)
       _childrenPos.push_back(-(w * static_cast<float>(i)) - w * 0.5f);

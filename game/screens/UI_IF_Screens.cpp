@@ -234,10 +234,13 @@ void UI_Item_Chest::Init(int index, UI_IF_ChestRoom* room) {
   if (auto* listener = EventTriggerListener::Get(gameObject())) listener->onClick += ([this](GameObject*) { ClickChest(); });
 }
 
+void UI_Item_Chest::RemoveEffect() { Vis(Find(gameObject(), "FX"), false); }
+
 void UI_Item_Chest::ResetChest() {
   Vis(Find(gameObject(), "BtnBox"), true);
   Vis(Find(gameObject(), "GiftBG"), false);
   Vis(Find(gameObject(), "BestGiftBG"), false);
+  RemoveEffect();
   isOpen = false;
   Invoke("Idle", 0.02f, [this] {
     if (auto* a = GetComponent<Animator>()) a->Play("ItemChest_Idle");
@@ -257,9 +260,12 @@ void UI_Item_Chest::ClickChest() {
     const bool skin = reward->_rewardData._rewardType == ERewardType::Skin;
     GameObject* bg = Find(gameObject(), skin ? "BestGiftBG" : "GiftBG");
     Vis(bg, true);
-    if (auto* gift = Get<Image>(bg, "ImgGift")) gift->SetTexture(reward->_rewardData._rewardSprite);
+    // A reward without a picture keeps the layout's coin rather than drawing a blank plate.
+    if (auto* gift = Get<Image>(bg, "ImgGift"); gift && reward->_rewardData._rewardSprite)
+      gift->SetTexture(reward->_rewardData._rewardSprite);
     SetText(Get<Text>(bg, "TextItemNum"), skin ? "" : std::to_string(reward->_rewardData._rewardValue));
   }
+  Vis(Find(gameObject(), "FX"), true);
   if (auto* a = GetComponent<Animator>()) a->Play("ItemChest_Open");
   if (_room->OpenedCount() >= 9) _room->StarOn(this);
 }
@@ -293,8 +299,12 @@ void UI_IF_ChestRoom::Refresh() {
   UI()->HideCoinBG();
   ZK_RewardSystem* rewards = ZK_RewardSystem::instance();
   rewards->InitNewRewardList();
-  if (const SRewardItemInfo* best = rewards->_bestReward)
-    if (auto* img = Get<Image>(gameObject(), "ImgBestIcon")) img->SetTexture(best->_rewardData._rewardSprite);
+  if (const SRewardItemInfo* best = rewards->_bestReward) {
+    const SRewardData& data = best->_rewardData;
+    const bool shown = data._rewardType == ERewardType::Gold || data._rewardType == ERewardType::Skin;
+    if (auto* img = Get<Image>(gameObject(), "ImgBestIcon"); img && shown && data._rewardSprite)
+      img->SetTexture(data._rewardSprite);
+  }
   for (const Ref<UI_Item_Chest>& c : _chests)
     if (c) c->ResetChest();
   Invoke("KeyUpdate", 0.02f, [this] {
@@ -418,7 +428,8 @@ void UI_IF_Guide::Refresh() {
   if (!row) return;
   SetText(Get<Text>(gameObject(), "textTittle"), Txt(row->SkillName));
   SetText(Get<Text>(gameObject(), "textTip"), Txt(row->Describe1));
-  if (auto* icon = Get<Image>(gameObject(), "imgIcon")) icon->SetSprite(row->SkillIcon);
+  // The table names the icon file; the sprite lives with the other skill icons.
+  if (auto* icon = Get<Image>(gameObject(), "imgIcon")) icon->SetSprite("Image/Icon/Skill/" + row->SkillIcon);
 }
 
 // ---------------------------------------------------------------- small pop-ups

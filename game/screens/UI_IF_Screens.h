@@ -74,7 +74,8 @@ class UI_Item_Chest : public Component {
   void Init(int index, UI_IF_ChestRoom* room);
   void ResetChest();
   void ClickChest();
-  void RemoveEffect() {}
+  /// Hides the light behind an opened chest.
+  void RemoveEffect();
 
  private:
   UI_IF_ChestRoom* _room = nullptr;

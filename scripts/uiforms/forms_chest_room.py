@@ -2,29 +2,67 @@ from uiforms.kit import *
 
 FORMS = {}
 
+WOOD, WOOD_DARK = "#C68A4E", "#8B5A2B"
+
+
+def rays(name, size, color, active=True):
+    """Slowly turning light beams behind a prize."""
+    return node(name, at(0, 0, size, size), [img(color, UI_ICON + "Rays"), {"type": "Animator", "controller": "Anim/UI/Spin"}],
+                active=active)
+
+
+def sparkles(name, spots, size=54):
+    """Twinkling four-point stars at the given offsets."""
+    return node(name, full(), [], [
+        node(f"Sparkle{i}", at(x, y, size, size), [img("#FFFFFF", UI_ICON + "Sparkle"),
+                                                  {"type": "Animator", "controller": "Anim/UI/Twinkle"}])
+        for i, (x, y) in enumerate(spots)])
+
+
+def chest_box():
+    """The closed chest: a wooden body, a darker lid, a gold band and a lock plate."""
+    return node("BtnBox", full(), [img([0, 0, 0, 0])], [
+        node("Body", at(0, -35, 230, 150), [plate(WOOD)]),
+        node("Lid", at(0, 55, 250, 95), [plate(WOOD_DARK)]),
+        node("Band", at(0, 8, 236, 18), [img(ACCENT)]),
+        node("Lock", at(0, 5, 62, 72), [plate(ACCENT)], [glyph("Glyph", at(0, 2, 40, 40), "Lock", INK)])])
+
+
+def prize(name, color, ink, icon_size):
+    return node(name, full(), [plate(color)], [
+        icon("ImgGift", at(0, 25, icon_size, icon_size), "Image/Icon/Reward/Gold"),
+        label("TextItemNum", at(0, -90, 240, 60), "", 48, ink, bold=True)], active=False)
+
+
 # ---- chest room
 chests = []
 for i in range(9):
-    x, y = (i % 3 - 1) * 300, (1 - i // 3) * 300 + 60
+    x, y = (i % 3 - 1) * 300, (1 - i // 3) * 300 + 20
     chests.append(node(f"Chest{i}", at(x, y, 260, 260),
                        [img([0, 0, 0, 0], ray=True), {"type": "UI_Item_Chest"}, {"type": "Animator", "controller": "Anim/UI/Chest"}], [
-        node("BtnBox", full(), [img("#B9804A")], [node("Lid", at(0, 70, 260, 60), [img("#8B5A2B")]),
-                                                   node("Lock", at(0, 30, 50, 60), [img(ACCENT)])]),
-        node("GiftBG", full(), [img("#5B7BD5")], [icon("ImgGift", at(0, 30, 140, 140), "Image/Icon/Reward/Gold"),
-                                                  label("TextItemNum", at(0, -90, 240, 60), "", 48, bold=True)], active=False),
-        node("BestGiftBG", full(), [img(ACCENT)], [icon("ImgGift", at(0, 0, 180, 180), None),
-                                                   label("TextItemNum", at(0, -90, 240, 60), "", 48, INK)], active=False)]))
+        # Shown while the chest stands open: light behind the prize.
+        node("FX", full(), [], [node("Glow", at(0, 0, 440, 440), [img([1, 0.9, 0.55, 0.9], UI_ICON + "Glow")]),
+                                rays("Rays", 500, [1, 0.92, 0.6, 0.8])], active=False),
+        chest_box(),
+        prize("GiftBG", BLUE, "#FFFFFF", 140),
+        prize("BestGiftBG", ACCENT, INK, 170)]))
+
 FORMS["ChestRoom"] = form("ChestRoom", "UI_IF_ChestRoom", [
     node("BG", full(), [img(INK, ray=True)]),
-    label("Title", at(0, -200, 1000, 120, 0.5, 1), "Chest Room", 80, ACCENT, tid=14, bold=True),
-    node("Best", at(0, -380, 500, 160, 0.5, 1), [img(PANEL)], [label("Text", at(-80, 0, 300, 80), "Best prize", 52, tid=41),
-                                                                 icon("ImgBestIcon", at(120, 0, 130, 130), None)]),
+    label("Title", at(0, -190, 1000, 120, 0.5, 1), "Chest Room", 80, ACCENT, tid=14, bold=True),
+    panel("Best", at(0, -350, 560, 170, 0.5, 1), [
+        label("Text", at(-90, 0, 320, 80), "Best prize", 52, tid=41),
+        node("BestFX", at(150, 0, 200, 200), [img([1, 0.9, 0.55, 0.7], UI_ICON + "Glow")]),
+        icon("ImgBestIcon", at(150, 0, 130, 130), "Image/Icon/Reward/Gold")]),
     node("BoxRoot", full(), [], chests),
-    node("EffectStar", at(0, 0, 300, 300), [img([1, 0.85, 0.2, 0.35])], active=False),
-    node("ImgKeyBG", at(0, 330, 500, 110, 0.5, 0), [img(PANEL)], [key_row("KeyRoot", 3, (0, 0), 72, 110)]),
-    button("BtnAddKey", at(0, 360, 620, 140, 0.5, 0), ACCENT, "Get 3 more keys", tid=40, ink=INK, anim="Anim/UI/AdButton", active=False),
+    # Stands on the last chest opened once all nine are open.
+    node("EffectStar", at(0, 0, 300, 300), [], [rays("Rays", 460, [1, 0.85, 0.3, 0.8]),
+                                                 sparkles("Sparkles", [(-110, 100), (120, 80), (-90, -115), (105, -100)])],
+         active=False),
+    panel("ImgKeyBG", at(0, 330, 520, 120, 0.5, 0), [key_row("KeyRoot", 3, (0, 0), 84, 130, lit=True)]),
+    button("BtnAddKey", at(0, 360, 640, 140, 0.5, 0), ACCENT, "Get 3 more keys", tid=40, ink=INK, anim="Anim/UI/AdButton", active=False),
     button("BtnNoThanks", at(0, 200, 500, 100, 0.5, 0), [0, 0, 0, 0], "No Thanks", tid=23, size=48, active=False),
-    button("BtnClose", at(0, 300, 620, 140, 0.5, 0), GOOD, "Continue", tid=22, ink=INK, active=False),
+    button("BtnClose", at(0, 300, 640, 140, 0.5, 0), GOOD, "Continue", tid=22, ink=INK, active=False),
 ])
 
 # Registry names this module adds to the form path table, in table order.

@@ -3,11 +3,11 @@ from uiforms.kit import *
 FORMS = {}
 
 def toggle(name, y, title, tid):
-    return node(name, at(120, y, 240, 110), [img("#5B7BD5", ray=True), {"type": "Toggle", "isOn": True},
+    return node(name, at(200, y, 220, 100), [plate(BLUE, ray=True), {"type": "Toggle", "isOn": True},
                                             {"type": "Animator", "controller": "Anim/UI/Toggle"}], [
-        node("On", full(), [img(GOOD)], [label("Label", full(), "ON", 48, INK, tid=502, bold=True)]),
-        node("Off", full(), [img("#8A93A8")], [label("Label", full(), "OFF", 48, tid=503, bold=True)], active=False),
-        label("Title", at(-400, 0, 440, 100), title, 56, tid=tid, align="MiddleLeft")])
+        node("On", full(), [plate(GOOD)], [label("Label", full(), "ON", 48, INK, tid=502, bold=True)]),
+        node("Off", full(), [plate(GREY)], [label("Label", full(), "OFF", 48, tid=503, bold=True)], active=False),
+        label("Title", at(-390, 0, 440, 100), title, 56, tid=tid, align="MiddleLeft")])
 
 
 FORMS["Setting"] = form("Setting", "UI_IF_Setting", [
@@ -15,9 +15,9 @@ FORMS["Setting"] = form("Setting", "UI_IF_Setting", [
         label("Title", at(0, 350, 700, 100), "Settings", 76, ACCENT, bold=True, tid=6),
         toggle("ToggleSound", 160, "Sound", 7),
         toggle("ToggleVibration", 10, "Vibration", 9),
-        button("BtnPrivacyPolicy", at(0, -180, 560, 110), "#5B7BD5", "Privacy Policy", tid=10, size=48),
-        button("BtnRestore", at(0, -300, 560, 110), "#5B7BD5", "Restore purchases", tid=501, size=48, active=False),
-        button("BtnClose", at(380, 400, 110, 110), "#FF6B6B", "X", size=56)]),
+        button("BtnPrivacyPolicy", at(0, -180, 560, 110), BLUE, "Privacy Policy", tid=10, size=48),
+        button("BtnRestore", at(0, -300, 560, 110), BLUE, "Restore purchases", tid=501, size=48, active=False),
+        glyph_button("BtnClose", at(380, 400, 110, 110), RED, "Close")]),
 ])
 
 FORMS["Guide"] = form("Guide", "UI_IF_Guide", [
@@ -35,13 +35,13 @@ FORMS["Tips"] = form("Tips", "UI_IF_Tips", [
         label("TextTips", at(0, 30, 760, 300), "", 50),
         label("TextNum", at(0, -120, 760, 60), "", 44),
         button("BtnOK", at(0, -250, 460, 130), ACCENT, "OK", tid=44, ink=INK),
-        button("BtnClose", at(380, 300, 100, 100), "#FF6B6B", "X", size=52)]),
+        glyph_button("BtnClose", at(380, 300, 100, 100), RED, "Close")]),
 ])
 
 FORMS["RateUs"] = form("RateUs", "UI_IF_RateUs", [
     panel("Panel", at(0, 0, 860, 700), [
-        label("Title", at(0, 200, 760, 200), "Enjoying Tiptoe?\\nGive us five stars!", 60, ACCENT, tid=46, bold=True),
-        label("Stars", at(0, 60, 760, 120), "★★★★★", 96, ACCENT),
+        label("Title", at(0, 210, 760, 200), "Enjoying Tiptoe?\\nGive us five stars!", 60, ACCENT, tid=46, bold=True),
+        node("Stars", at(0, 40, 600, 110), [], [glyph(f"Star{i}", at((i - 2) * 115, 0, 100, 100), "Star", ACCENT) for i in range(5)]),
         button("btn_sure", at(0, -120, 520, 130), ACCENT, "Rate Us", tid=11, ink=INK),
         button("btn_Later", at(0, -270, 520, 100), [0, 0, 0, 0], "Later", tid=45, size=48)]),
 ])
@@ -52,7 +52,7 @@ FORMS["OffLine"] = form("OffLine", "UI_IF_OffLine", [
         label("MultipleText", at(0, 60, 760, 80), "", 52),
         label("MultipleNoadText", at(0, -30, 760, 80), "", 44),
         button("BtnAD", at(0, -170, 520, 130), ACCENT, "x3", ink=INK, anim="Anim/UI/AdButton"),
-        button("BtnOK", at(0, -310, 520, 110), "#5B7BD5", "OK", tid=44, size=52),
+        button("BtnOK", at(0, -310, 520, 110), BLUE, "OK", tid=44, size=52),
         node("BtnLight", at(0, 0, 1, 1), [])]),
 ])
 

@@ -8,19 +8,19 @@ for i, (kind, sprite) in enumerate([("Gun", "Skill_Gun"), ("Reducer", "Skill_Red
     skill_btns.append(button(f"Btn{kind}", at(-110, 180 + i * 200, 170, 170, 1, 0), "#FFFFFF", active=False, children=[
         icon(f"Icon{kind}", at(0, 0, 140, 140), f"Image/Icon/Skill/{sprite}",
              comps=[{"type": "Animator", "controller": "Anim/UI/SkillButton"}]),
-        node(f"Img{kind}Mask", full(), [img(DIM, imageType="Filled", fillMethod="Radial360", fillAmount=0)], active=False),
+        node(f"Img{kind}Mask", at(0, 0, 150, 150), [img(DIM, UI_ICON + "Dot", imageType="Filled", fillMethod="Radial360", fillAmount=0)], active=False),
         label(f"Text{kind}Timer", full(), "", 48, bold=True),
-        icon(f"Img{kind}Lock", at(55, -55, 60, 60), None, "#555555", active=False)]))
+        glyph(f"Img{kind}Lock", at(55, -55, 60, 60), "Lock", "#555555", active=False)]))
 FORMS["Game"] = form("Game", "UI_IF_Game", [
-    node("ImgCoinBg", at(-200, -110, 320, 96, 1, 1), [img(GOOD)], [
+    node("ImgCoinBg", at(-200, -110, 320, 96, 1, 1), [plate(GOOD)], [
         icon("imgCoin", at(-120, 0, 72, 72), "Image/Icon/Reward/Gold"),
         label("TextCion", rt((0, 0), (1, 1), (40, 0), (-80, 0)), "0 ", 64, bold=True)]),
     node("GameRoot", full(), [], [
         label("TextLevelNum", at(0, -110, 600, 96, 0.5, 1), "Level 1", 64, "#FFFFFF", bold=True),
         node("KeyParent", at(0, -210, 300, 70, 0.5, 1), [], [key_row("KeyRoot", 3, (0, 0))]),
-        button("BtnBack", at(100, -110, 120, 110, 0, 1), ACCENT, children=[label("ImgBackIcon", full(), "◀", 60, bold=True)]),
-        button("BtnReSet", at(100, -240, 120, 110, 0, 1), ACCENT, "↻", size=64),
-        node("SkipRoot", at(130, 160, 200, 120, 0, 0), [], [button("BtnSkip", full(), "#5B7BD5", "Skip Level", tid=21, size=40)]),
+        glyph_button("BtnBack", at(100, -110, 120, 110, 0, 1), ACCENT, "Back", glyph_child="ImgBackIcon"),
+        glyph_button("BtnReSet", at(100, -240, 120, 110, 0, 1), ACCENT, "Restart"),
+        node("SkipRoot", at(150, 160, 240, 120, 0, 0), [], [button("BtnSkip", full(), BLUE, "Skip Level", tid=21, size=40)]),
         button("BtnItemList", at(0, 0, 1, 1, 0, 0), [0, 0, 0, 0]),
         node("ItemListMask", at(0, 0, 1, 1, 0, 0), []),
         node("LevelCellRoot", at(0, 0, 1, 1, 0, 0), []),
@@ -39,12 +39,12 @@ FORMS["GameTop"] = form("GameTop", "UI_IF_GameTop", [
             node("LevelsRoot", at(0, 0, 700, 44), [{"type": "HorizontalLayoutGroup", "spacing": 10}]),
             label("TextLevelEnd", at(440, 0, 140, 80), "10F", 44, bold=True)]),
         label("TextLevelNum", full(), "", 64, bold=True, active=False),
-        icon("ImgBoss", at(200, 0, 80, 80), None, "#FF6B6B", active=False)]),
+        glyph("ImgBoss", at(200, 0, 80, 80), "Star", RED, active=False)]),
 ], fields={"_levelLong": "SUIFW/Forms/GameTopCellLong", "_levelShort": "SUIFW/Forms/GameTopCellShort"})
-FORMS["GameTopCellShort"] = node("CellShort", at(0, 0, 60, 28), [img("#FFFFFF"), {"type": "Animator", "controller": "Anim/UI/LevelCell"}])
-FORMS["GameTopCellLong"] = node("CellLong", at(0, 0, 60, 44), [img("#FFFFFF"), {"type": "Animator", "controller": "Anim/UI/LevelCell"}], [
+FORMS["GameTopCellShort"] = node("CellShort", at(0, 0, 60, 28), [plate("#FFFFFF", PILL), {"type": "Animator", "controller": "Anim/UI/LevelCell"}])
+FORMS["GameTopCellLong"] = node("CellLong", at(0, 0, 60, 44), [plate("#FFFFFF", PILL), {"type": "Animator", "controller": "Anim/UI/LevelCell"}], [
     node("Item_LevelGuide", at(0, 0, 40, 40), [], [icon("Image", full(), None)], active=False),
-    node("Item_LevelEnd", at(0, 0, 40, 40), [img("#FF6B6B")], active=False)])
+    node("Item_LevelEnd", at(0, 0, 40, 40), [img(RED, UI_ICON + "Star")], active=False)])
 
 # Registry names this module adds to the form path table, in table order.
 ENTRIES = ['Game', 'GameTop']

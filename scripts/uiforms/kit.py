@@ -1,8 +1,31 @@
 """Building blocks shared by every form module: rect helpers, images, texts,
-buttons, panels. One accent style: deep blue panels, warm yellow action
-buttons, white text."""
+buttons, panels. One friendly style: rounded deep-blue cards, raised rounded
+buttons (warm yellow for the main action), white text. Panels and buttons are
+white rounded plates from resources/Image/UI/ (scripts/make-ui-sprites.py),
+tinted by their colour and drawn nine-sliced, so the corners stay round at
+any size and code that recolours a plate keeps the shape."""
 
 INK, PANEL, ACCENT, GOOD, DIM = "#2E3A59", "#3B4A75", "#FFC83D", "#7BD389", [0, 0, 0, 0.55]
+BLUE, RED, GREY = "#5B7BD5", "#FF6B6B", "#8A93A8"
+
+# Rounded plates: sprite, border in sprite pixels (corner plus lip), UI units per pixel.
+PANEL_PLATE = ("Image/UI/Panel", 56, 1.0)
+BUTTON_PLATE = ("Image/UI/Button", 56, 0.9)
+# A flat plate with small corners (thin bars, strips); shrinks to a pill in a low rectangle.
+PILL = ("Image/UI/Pill", 24, 1.0)
+UI_ICON = "Image/UI/"
+
+
+def _clear(color):
+    return isinstance(color, (list, tuple)) and len(color) == 4 and color[3] == 0
+
+
+def plate(color, kind=BUTTON_PLATE, ray=False, **extra):
+    """An Image of a rounded plate tinted `color` (a fully transparent colour stays a bare hit area)."""
+    if _clear(color):
+        return img(color, ray=ray, **extra)
+    sprite, border, scale = kind
+    return img(color, sprite, ray=ray, imageType="Sliced", sliceBorder=border, sliceScale=scale, **extra)
 
 
 def rt(amin=(0, 0), amax=(1, 1), pos=(0, 0), size=(0, 0), pivot=None):
@@ -42,12 +65,12 @@ def node(name, rect, comps=(), children=(), active=True):
     return n
 
 
-def label(name, rect, text, size=56, color="#FFFFFF", tid=None, bold=False, align="MiddleCenter", active=True):
-    return node(name, rect, txt(text, size, color, align, tid, bold), active=active)
+def label(name, rect, text, size=56, color="#FFFFFF", tid=None, bold=False, align="MiddleCenter", active=True, comps=()):
+    return node(name, rect, txt(text, size, color, align, tid, bold) + list(comps), active=active)
 
 
 def button(name, rect, color, text="", tid=None, size=60, ink="#FFFFFF", children=(), anim=None, active=True):
-    comps = [img(color, ray=True), {"type": "Button"}]
+    comps = [plate(color, ray=True), {"type": "Button"}]
     if anim: comps.append({"type": "Animator", "controller": anim})
     kids = list(children)
     if text or tid: kids.append(label("Label", full(), text, size, ink, tid, True))
@@ -64,10 +87,37 @@ def form(name, cls, children, bg=None, fields=None):
 
 
 def panel(name, rect, children, color=PANEL):
-    return node(name, rect, [img(color, ray=True)], children)
+    return node(name, rect, [plate(color, PANEL_PLATE, ray=True)], children)
 
 
-def key_row(name, n, pos, size=64, gap=80):
-    keys = [icon(f"Key{i}", at((i - (n - 1) / 2) * gap, 0, size, size * 0.7), None, ACCENT,
-                 comps=[{"type": "Animator", "controller": "Anim/UI/KeyIcon"}]) for i in range(n)]
-    return node(name, at(pos[0], pos[1], n * gap, size), [], keys)
+def key_row(name, n, pos, size=64, gap=80, lit=False):
+    """A row of key cards. With `lit`, each card has an "On" (gold) and an "Off"
+    (dim) face that the KeyIcon animator switches; else the card itself is shown
+    or hidden by code."""
+    def card(i):
+        rect = at((i - (n - 1) / 2) * gap, 0, size, size * 0.75)
+        anim = [{"type": "Animator", "controller": "Anim/UI/KeyIcon"}]
+        if not lit:
+            return icon(f"Key{i}", rect, UI_ICON + "KeyCard", ACCENT, comps=anim)
+        return node(f"Key{i}", rect, anim, [icon("On", full(), UI_ICON + "KeyCard", ACCENT, active=False),
+                                            icon("Off", full(), UI_ICON + "KeyCard", [1, 1, 1, 0.25])])
+    return node(name, at(pos[0], pos[1], n * gap, size), [], [card(i) for i in range(n)])
+
+
+def dot(name, rect, color=RED, active=False):
+    """A round badge (the red attention dots)."""
+    return icon(name, rect, UI_ICON + "Dot", color, active=active)
+
+
+def glyph(name, rect, glyph_name, color="#FFFFFF", active=True):
+    """One of the small white pictograms of resources/Image/UI/ (Gear, Back, Restart, Close, Check, Star, Lock)."""
+    return icon(name, rect, UI_ICON + glyph_name, color, active=active)
+
+
+def glyph_button(name, rect, color, glyph_name, glyph_size=None, children=(), active=True, glyph_child="Glyph"):
+    """A round-cornered button showing a pictogram instead of a word."""
+    w, h = rect["sizeDelta"]
+    g = glyph_size or min(w, h) * 0.6
+    return button(name, rect, color, children=[glyph(glyph_child, at(0, 4, g, g), glyph_name)] + list(children),
+                  active=active)
+

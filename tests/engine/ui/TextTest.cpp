@@ -1,6 +1,7 @@
 // Text layout and glyphs through FreeType, and image fills.
 #include <gtest/gtest.h>
 
+#include "engine/render/Texture.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
@@ -77,6 +78,38 @@ TEST_F(TextTest, RadialFillCoversItsShareOfTheRectangle) {
     }
     EXPECT_GT(area, 0);
     EXPECT_LT(area, 200 * 100 + 1e-2f);
+  }
+}
+
+TEST_F(TextTest, SlicedImageKeepsItsCornersAndShrinksThemInASmallRectangle) {
+  RectTransform* rt = MakeRect("Sliced", MakeCanvas(), {0, 0}, {300, 100});
+  auto* image = rt->gameObject()->AddComponent<Image>();
+  const std::vector<uint8_t> white(64 * 64 * 4, 255);
+  image->SetTexture(Texture::Create(64, 64, TextureFormat::Rgba8, white, "white"));
+  image->type = ImageType::Sliced;
+  image->sliceBorder = 16;
+  image->sliceScale = 2;  // a 32-unit corner
+  struct Case {
+    Vec2 size;
+    float corner;
+  };
+  for (const Case& c : {Case{{300, 100}, 32}, Case{{300, 40}, 20}}) {
+    rt->sizeDelta = c.size;
+    UIMesh mesh;
+    image->Rebuild(mesh, rt->rect(), 1);
+    ASSERT_EQ(mesh.VertexCount(), 9u * 6u);
+    const auto& v = mesh.parts[0].vertices;
+    const UIRect r = rt->rect();
+    float minX = 1e9f, cornerEnd = 1e9f, maxU = 0;
+    for (size_t i = 0; i < 6; ++i) {  // the first quad: the bottom-left corner
+      minX = std::min(minX, v[i].position.x);
+      maxU = std::max(maxU, v[i].uv.x);
+    }
+    for (size_t i = 0; i < 6; ++i)
+      if (v[i].position.x > minX) cornerEnd = std::min(cornerEnd, v[i].position.x);
+    EXPECT_NEAR(minX, r.x, 1e-3f);
+    EXPECT_NEAR(cornerEnd - minX, c.corner, 1e-3f) << c.size.y;
+    EXPECT_NEAR(maxU, 16.f / 64.f, 1e-5f) << "the corner shows the picture's whole border";
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/resources/Template.h"
 #include "support/EngineFixture.h"
 #include "UITestScene.h"
 
@@ -94,6 +95,19 @@ TEST_F(UILayoutTest, HorizontalGroupSharesTheWidthWhenItControlsIt) {
   a->GetScreenCorners(ca);
   b->GetScreenCorners(cb);
   EXPECT_NEAR(cb[0].x - ca[0].x, 165, 1e-3f);
+}
+
+TEST_F(UILayoutTest, PaddingWrittenInPartKeepsTheOtherSides) {
+  auto t = Templates::Parse("test/Padding", R"({ "name": "List", "components": [ { "type": "RectTransform" },
+      { "type": "VerticalLayoutGroup", "padding": { "top": 20 } } ] })");
+  ASSERT_TRUE(t);
+  GameObject* go = Templates::Instantiate(*t);
+  ASSERT_NE(go, nullptr);
+  const RectOffset& p = go->GetComponent<VerticalLayoutGroup>()->padding;
+  EXPECT_EQ(p.top, 20);
+  EXPECT_EQ(p.left, 0);
+  EXPECT_EQ(p.right, 0);
+  EXPECT_EQ(p.bottom, 0);
 }
 
 }  // namespace tiptoe::test

@@ -128,7 +128,29 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            DangerRun{"c2_l02_laser", Level(12), Danger::Laser},
                                            // The grid switched on from its alcove, then touched.
                                            DangerRun{"c2_l03_grid", Level(13), Danger::PowerGrid},
-                                           DangerRun{"c2_l03_patrol", Level(13), Danger::Seen}),
+                                           DangerRun{"c2_l03_patrol", Level(13), Danger::Seen},
+                                           // Up the middle as the hall patrol walks in from the west.
+                                           DangerRun{"c2_l04_patrol", Level(14), Danger::Seen},
+                                           // Straight for the key, past its laser.
+                                           DangerRun{"c2_l05_laser", Level(15), Danger::Laser},
+                                           // The laser held off, but too long spent before the run for the key.
+                                           DangerRun{"c2_l05_laser_back", Level(15), Danger::Laser},
+                                           // Across the bridge: its laser never goes off.
+                                           DangerRun{"c2_l08_laser", Level(18), Danger::Laser},
+                                           // Off the platform's landing before the platform is there.
+                                           DangerRun{"c2_l08_pit", Level(18), Danger::Fall},
+                                           // Riding the platform with the fan still on blows the agent off.
+                                           DangerRun{"c2_l08_fan", Level(18), Danger::Fall},
+                                           // Straight off the platform onto the pusher's switch.
+                                           DangerRun{"c2_l08_pusher", Level(18), Danger::Fall},
+                                           // A bumped crate calls the guards out into the agent's way.
+                                           DangerRun{"c2_l09_crate", Level(19), Danger::Seen},
+                                           DangerRun{"c2_l09_tripwire", Level(19), Danger::Seen},
+                                           DangerRun{"c2_l10_gate", Level(20), Danger::Seen},
+                                           DangerRun{"c2_l10_laser", Level(20), Danger::Laser},
+                                           DangerRun{"c2_l10_patrol", Level(20), Danger::Seen},
+                                           // Onto the trap door while the switch still holds it open.
+                                           DangerRun{"c2_l10_trapdoor", Level(20), Danger::Fall}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

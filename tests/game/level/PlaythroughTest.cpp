@@ -77,6 +77,14 @@ TEST_P(ShippedFloorTest, ScriptedFingerReachesTheExit) {
 }
 
 const std::vector<S> kMainLine = {S::Loading, S::GameMain, S::Playing, S::GamePassing, S::SettlementSucceed};
+// A skill's guide level pauses at its cage until the guide form is confirmed,
+// so it is played with the screens on.
+const std::vector<S> kGuideLevel = {S::Loading, S::GameMain, S::Playing,         S::Pause,
+                                    S::Playing, S::GamePassing, S::SettlementSucceed};
+GameBootOptions WithScreens(GameBootOptions options) {
+  options.screens = true;
+  return options;
+}
 const std::vector<S> kPlot = {S::Loading, S::GameMain, S::Playing, S::GamePassing, S::SettlementSucceed};
 // Both agents of a mirror level reach their exits while the run stays Playing.
 const std::vector<S> kMirror = {S::Loading, S::GameMain, S::Playing, S::SettlementSucceed};
@@ -88,6 +96,10 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedFloorTest,
                                            FloorRun{"c1_l08", Level(8), kMainLine}, FloorRun{"c1_l09", Level(9), kMainLine},
                                            FloorRun{"c1_l10", Level(10), kMainLine}, FloorRun{"c2_l01", Level(11), kMainLine},
                                            FloorRun{"c2_l02", Level(12), kMainLine}, FloorRun{"c2_l03", Level(13), kMainLine},
+                                           FloorRun{"c2_l04", WithScreens(Level(14)), kGuideLevel},
+                                           FloorRun{"c2_l05", Level(15), kMainLine},
+                                           FloorRun{"c2_l08", Level(18), kMainLine}, FloorRun{"c2_l09", Level(19), kMainLine},
+                                           FloorRun{"c2_l10", Level(20), kMainLine},
                                            FloorRun{"small_01", Plot(ELevelType::Small), kPlot},
                                            FloorRun{"space_01", Plot(ELevelType::Space), kPlot},
                                            FloorRun{"mirror_01", Plot(ELevelType::Mirror), kMirror}),

@@ -6,8 +6,10 @@
 #include "engine/resources/Resources.h"
 #include "game/guards/LevelPieceFixture.h"
 #include "game/guards/ZK_Guard_Patrol.h"
-#include "game/props/ZK_Prop_EventSources.h"
+#include "game/props/MC_LockingDoor.h"
+#include "game/props/ZK_Prop_Cage.h"
 #include "game/props/ZK_Prop_Infrared.h"
+#include "game/props/ZK_Prop_EventSources.h"
 
 namespace tiptoe::test {
 namespace {
@@ -103,25 +105,98 @@ TEST_F(LevelPieceFixture, ShippedWoodenDoorSwingsAboutItsHingeEdge) {
   EXPECT_GT(freeEnd.z, 6) << "the free end went through the doorway";
 }
 
-// A pushed crate is a decoration on "Decorate", which a guard trigger answers
-// to: pushed into the trigger, it releases the guard waiting for that trigger.
-TEST_F(LevelPieceFixture, ShippedCratePushedIntoAGuardTriggerReleasesTheWaitingGuard) {
+// The guard trigger listens for the agent, guards, props and decorations: a
+// crate shoved into a tripwire calls out the guard waiting on it, as the
+// agent walking through does.
+TEST_F(LevelPieceFixture, ShippedCrateShovedIntoATripwireCallsOutTheGuardWaitingOnIt) {
   GameObject* crate = Templates::Instantiate("Prefab/Props/Crate", props->transform());
-  crate->transform()->SetPosition({6, 0, 0});
-  GameObject* trigger = Templates::Instantiate("Prefab/Props/GuardTrigger", props->transform());
-  trigger->transform()->SetPosition({6, 0, 4});
-  auto* guard = Guard<ZK_Guard_Patrol>({-10, 0, 10}, {0, 0, 1});
-  RoadPoint<MC_RoadPoint_WatiEvent>(guard, {-10, 0, 10})->eventObjList.emplace_back(trigger->transform());
-  RoadPoint<MC_RoadPoint_Normal>(guard, {-10, 0, 14});
+  GameObject* tripwire = Templates::Instantiate("Prefab/Props/GuardTrigger", props->transform());
+  GameObject* guardGo = Templates::Instantiate("Prefab/Guard/PatrolOnCall", guards->transform());
+  ASSERT_TRUE(crate && tripwire && guardGo);
+  crate->transform()->SetPosition({-6, 0, 0});
+  tripwire->transform()->SetPosition({0, 0, 0});
+  guardGo->transform()->SetPosition({0, 0, 20});
+  auto* wait = guardGo->transform()->Find("RoadPoint/P1")->gameObject()->GetComponent<MC_RoadPoint_WatiEvent>();
+  ASSERT_NE(wait, nullptr);
+  wait->eventObjList.emplace_back(tripwire->transform());
+  auto* guard = guardGo->GetComponent<ZK_Guard_Patrol>();
   InitFloor();
   StartRun();
-  MoveAgent({20, 1, -20});
+  MoveAgent({-20, 1, -20});
+  Play(20);
+  ASSERT_EQ(guard->GuardState(), EGuardState::Stand) << "waiting for its tripwire";
+
+  for (int i = 0; i < 30 && guard->GuardState() == EGuardState::Stand; ++i) {
+    crate->transform()->SetPosition(crate->transform()->position() + Vec3(0.25f, 0, 0));
+    Play(1);
+  }
+  EXPECT_EQ(guard->GuardState(), EGuardState::Move) << "the crate reached the tripwire at x = "
+                                                    << crate->transform()->position().x;
+}
+
+// The cage holds its captive behind solid bars; its gate stands at the front
+// until the key has been taken and the gate is touched, then lifts away.
+TEST_F(LevelPieceFixture, ShippedCageKeepsItsGateShutInFrontUntilItsKeyOpensIt) {
+  GameObject* go = Templates::Instantiate("Prefab/Props/Cage", props->transform());
+  go->transform()->SetPosition({0, 0, 10});
+  auto* cage = go->GetComponent<ZK_Prop_Cage>();
+  Transform* gate = go->transform()->Find("Door/Gate");
+  ASSERT_NE(gate, nullptr);
+  InitFloor();
+  StartRun();
+  MoveAgent({-20, 1, -20});
   Play(10);
-  ASSERT_EQ(guard->GuardState(), EGuardState::Stand) << "waiting for the trigger";
-  EXPECT_EQ(crate->layer(), Layers::NameToLayer("Decorate"));
-  crate->GetComponent<Rigidbody>()->SetVelocity({0, 0, 8});
+  EXPECT_NEAR(gate->position().z, 10 - 1.05f, 0.05f) << "the gate left the cage's front";
+  EXPECT_NEAR(gate->position().y, 1, 0.05f);
+
+  // A body of the agent's build running at the side bars stays outside.
+  GameObject* ball = GameObject::Create("Runner", floor);
+  ball->transform()->SetPosition({4, 0.05f, 10.5f});
+  auto* rig = ball->AddComponent<Rigidbody>();
+  rig->SetUseGravity(false);
+  rig->SetConstraints(RigidbodyConstraints::FreezeRotation);
+  auto* capsule = ball->AddComponent<CapsuleCollider>();
+  capsule->SetRadius(0.5f);
+  capsule->SetHeight(2);
+  capsule->SetCenter({0, 1, 0});
+  rig->SetVelocity({-13, 0, 0});
   Play(30);
-  EXPECT_EQ(guard->_rPointIndex, 1) << "released by the crate";
+  EXPECT_GT(ball->transform()->position().x, 1) << "passed between the bars";
+
+  MoveAgent({0, 1, 10 - 1.6f});  // at the gate, without the key
+  Play(3);
+  EXPECT_FALSE(cage->HasKey());
+  EXPECT_NEAR(gate->position().y, 1, 0.05f);
+  const Vec3 key = go->transform()->Find("Key")->position();
+  MoveAgent(key + Vec3(0, 1, 0));
+  Play(3);
+  ASSERT_TRUE(cage->HasKey());
+  MoveAgent({0, 1, 10 - 1.6f});
+  Play(40);
+  EXPECT_GT(gate->position().y, 3) << "the gate did not lift";
+}
+
+// The revolving door's leaf turns about its hinge at the left end: a press of
+// its switch swings it a quarter turn away from the switch's side, clearing
+// the gap it closed; the next press swings it back.
+TEST_F(LevelPieceFixture, ShippedRevolvingDoorSwingsOpenAboutItsHingeAndBack) {
+  GameObject* go = Templates::Instantiate("Prefab/Props/RevolvingDoor", props->transform());
+  go->transform()->SetPosition({0, 0, 10});
+  Transform* leaf = go->transform()->Find("Hinge/Leaf");
+  const Vec3 onSwitch = go->transform()->Find("Switch")->position() + Vec3(0, 1, 0);
+  ASSERT_NE(leaf, nullptr);
+  InitFloor();
+  StartRun();
+  MoveAgent({-20, 1, -20});
+  Play(2);
+  EXPECT_NEAR(glm::distance(leaf->position(), Vec3(0, 1, 10)), 0, 0.01f) << "shut across the gap";
+  for (const Vec3& rest : {Vec3(-2, 1, 12), Vec3(0, 1, 10)}) {
+    MoveAgent(onSwitch);
+    Play(30);
+    EXPECT_NEAR(glm::distance(leaf->position(), rest), 0, 0.01f);
+    MoveAgent({-20, 1, -20});
+    Play(5);
+  }
 }
 
 }  // namespace

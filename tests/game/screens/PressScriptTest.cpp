@@ -12,15 +12,18 @@ namespace {
 
 TEST(PressScriptParse, ReadsEntriesInTimeOrderAndRejectsMalformedOnes) {
   std::string error;
-  auto script = PressScript::Parse("Setting/BtnClose@2,Main/BtnSet@1,Main/BtnSkin@2", error);
+  auto script = PressScript::Parse("Setting/BtnClose@2,Main/BtnSet@1,Main/BtnSkin@2,SelectLanguage@0.5", error);
   ASSERT_TRUE(script) << error;
-  ASSERT_EQ(script->presses().size(), 3u);
-  EXPECT_EQ(script->presses()[0].Name(), "Main/BtnSet");
-  EXPECT_EQ(script->presses()[1].Name(), "Setting/BtnClose") << "equal times keep the written order";
-  EXPECT_DOUBLE_EQ(script->presses()[2].at, 2.0);
+  ASSERT_EQ(script->presses().size(), 4u);
+  EXPECT_EQ(script->presses()[0].Name(), "SelectLanguage");
+  EXPECT_TRUE(script->presses()[0].Opens()) << "an entry without a child opens its form";
+  EXPECT_EQ(script->presses()[1].Name(), "Main/BtnSet");
+  EXPECT_FALSE(script->presses()[1].Opens());
+  EXPECT_EQ(script->presses()[2].Name(), "Setting/BtnClose") << "equal times keep the written order";
+  EXPECT_DOUBLE_EQ(script->presses()[3].at, 2.0);
 
   for (const char* bad : {"", "Main", "Main/BtnSet", "Main/BtnSet@", "Main/BtnSet@x", "Main/BtnSet@-1", "/BtnSet@1",
-                          "Main/@1"}) {
+                          "Main/@1", "@1", "Main@"}) {
     SCOPED_TRACE(bad);
     error.clear();
     EXPECT_FALSE(PressScript::Parse(bad, error));
@@ -65,6 +68,18 @@ TEST_F(PressScriptRun, APressWhoseFormNeverShowsFailsAfterTheRetryTime) {
   ASSERT_TRUE(StepUntil([&] { return script.Done(); }, 10)) << "the next press goes on";
   Step(1, GameBoot::kDefaultHeadlessDt);
   EXPECT_TRUE(ScreenDriver::Shown("Setting"));
+}
+
+TEST_F(PressScriptRun, AnOpenWaitsForTheGameToLoadAndAnUnknownFormFailsAtOnce) {
+  LogCapture log;
+  PressScript& script = BootWith("SelectLanguage@0,NoSuchForm@0");
+  ASSERT_TRUE(StepUntil([&] { return script.Done(); }, 400));
+  EXPECT_EQ(log.Count("~~~open SelectLanguage waiting: the game is loading"), 1u);
+  EXPECT_EQ(game().GameState(), EGameState::GameMain);
+  EXPECT_TRUE(ScreenDriver::Shown("SelectLanguage")) << "a pop-up stays over the menu";
+  EXPECT_TRUE(ScreenDriver::Shown("Main"));
+  EXPECT_EQ(script.failed(), 1);
+  EXPECT_TRUE(log.Contains("~~~open NoSuchForm failed: no form of that name could be shown"));
 }
 
 }  // namespace

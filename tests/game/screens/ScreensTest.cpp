@@ -3,6 +3,9 @@
 // pop-ups, pressed through their child names.
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -190,6 +193,26 @@ TEST_F(ScreensTest, WinShowsCoinsAndClosingReturnsToTheMenu) {
   EXPECT_TRUE(D::Shown("Main"));
 }
 
+struct ScreenShape {
+  int width, height;
+  Vec2 page;  // the canvas matches the 1080-unit reference width
+};
+class MenuOnScreen : public ScreensTest, public ::testing::WithParamInterface<ScreenShape> {};
+
+TEST_P(MenuOnScreen, ThePageCoversTheScreenInCanvasUnits) {
+  const ScreenShape c = GetParam();
+  Screen::Set(c.width, c.height, 0);
+  BootToMain();
+  auto* page = screens::Get<RectTransform>(Form<BaseUIForm>("Main")->gameObject(), "PageHome");
+  ASSERT_NE(page, nullptr);
+  EXPECT_NEAR(page->rect().width, c.page.x, 0.5f);
+  EXPECT_NEAR(page->rect().height, c.page.y, 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MenuOnScreen,
+                         ::testing::Values(ScreenShape{540, 960, {1080, 1920}}, ScreenShape{600, 800, {1080, 1440}},
+                                           ScreenShape{1080, 2340, {1080, 2340}}));
+
 TEST_F(ScreensTest, ChestRoomOffersKeysAfterTheThirdChest) {
   BootToMain();
   data().SetCardNumber(3);
@@ -198,12 +221,29 @@ TEST_F(ScreensTest, ChestRoomOffersKeysAfterTheThirdChest) {
   auto* room = Form<UI_IF_ChestRoom>("ChestRoom");
   ASSERT_EQ(room->chests().size(), 9u);
   EXPECT_TRUE(D::Visible("ChestRoom", "ImgKeyBG"));
+  auto* best = screens::Get<Image>(room->gameObject(), "ImgBestIcon");
+  ASSERT_NE(best, nullptr);
+  EXPECT_NE(best->texture(), nullptr) << "the best prize shows a picture, not a blank plate";
+  GameObject* keyRoot = screens::Find(room->gameObject(), "KeyRoot");
+  auto litKeys = [&] {
+    int lit = 0;
+    for (int i = 0; i < keyRoot->transform()->childCount(); ++i)
+      lit += screens::Shown(screens::Find(keyRoot->transform()->GetChild(i)->gameObject(), "On"));
+    return lit;
+  };
+  Frames(0.3f);
+  EXPECT_EQ(litKeys(), 3);
+  auto fxShown = [&](int i) { return screens::Shown(screens::Find(room->chests()[i]->gameObject(), "FX")); };
+  EXPECT_FALSE(fxShown(0));
   for (int i = 0; i < 3; ++i) room->chests()[i]->ClickChest();
+  EXPECT_TRUE(fxShown(0)) << "an opened chest lights up behind its prize";
+  EXPECT_FALSE(fxShown(3));
   EXPECT_EQ(data().CardNumber(), 0);
   EXPECT_EQ(room->OpenedCount(), 3);
   room->chests()[3]->ClickChest();
   EXPECT_EQ(room->OpenedCount(), 3) << "no key, no chest";
   Frames(0.2f);
+  EXPECT_EQ(litKeys(), 0) << "spent keys go dim";
   EXPECT_FALSE(D::Visible("ChestRoom", "BtnAddKey"));
   Frames(0.2f);
   EXPECT_TRUE(D::Visible("ChestRoom", "BtnAddKey"));

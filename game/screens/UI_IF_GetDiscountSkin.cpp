@@ -1,0 +1,121 @@
+#include "game/screens/UI_IF_GetDiscountSkin.h"
+
+#include <cstdio>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "game/core/ZK_Game.h"
+#include "game/core/ZK_Tools.h"
+#include "game/data/ZK_CoreData.h"
+#include "game/progression/ZK_SkinSystem.h"
+#include "game/screens/ScreenKit.h"
+#include "game/screens/UI_Diplomats.h"
+#include "game/services/ZK_AD_Logic.h"
+
+namespace tiptoe {
+
+TIPTOE_REGISTER_COMPONENT(UI_IF_GetDiscountSkin, nullptr)
+
+using namespace screens;
+
+namespace {
+std::string Decimal(float v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", v);
+  return buf;
+}
+}  // namespace
+
+void UI_IF_GetDiscountSkin::Init() {
+  _CurrentUIType.UIForms_Type = UIFormType::Normal;
+  _CurrentUIType.UIForms_ShowMode = UIFormShowMode::Normal;
+  _CurrentUIType.UIForm_LucencyType = UIFormLucenyType::Lucency;
+  GameObject* me = gameObject();
+  _btnBuy = Get<Selectable>(me, "BtnBuy");
+  _animAD = Get<Animator>(me, "BtnAD");
+  _animForm = GetComponent<Animator>();
+  SetText(Get<Text>(me, "TextADMoney"), "+" + std::to_string(ZK_CoreData::_globalData.SkinPriceAD));
+  SetText(Get<Text>(me, "TextOff"), Decimal((1.f - ZK_CoreData::_globalData.SkinDiscount) * 100.f) + "%\nOFF");
+  RigisterButtonObjectEvent("BtnClose", [](GameObject*) { ZK_Game::instance()->GameContinue(); });
+  RigisterButtonObjectEvent("BtnBuy", [this](GameObject*) { ClickBuy(); });
+  RigisterButtonObjectEvent("BtnAD", [this](GameObject*) {
+    ZK_AD_Logic* ads = ZK_AD_Logic::instance();
+    if (ads->IsAvailableAD("AddCoin"))
+      ads->AD_AddCoin();
+    else if (_animAD)
+      _animAD->SetBool("hasAD", false);
+  });
+}
+
+int UI_IF_GetDiscountSkin::Cost() const {
+  if (_price < 0) return -1;
+  // The same float product the skin system charges, so the shown price is the one paid.
+  return static_cast<int>(ZK_CoreData::_globalData.SkinDiscount * static_cast<float>(_price));
+}
+
+void UI_IF_GetDiscountSkin::Refresh() {
+  GameObject* me = gameObject();
+  UI_Diplomats::instance()->HideCoinBG();
+  Vis(Find(me, "BtnBuy"), true);
+  Vis(Find(me, "BtnAD"), true);
+  ZK_SkinSystem* skins = ZK_SkinSystem::existing();
+  _skinInfo = skins ? skins->_curDropSkinInfo : nullptr;
+  const EUnlockType kind = _skinInfo ? _skinInfo->_unlockType : EUnlockType::DefaultUnlock;
+  _price = kind == EUnlockType::CoinUnlock1   ? ZK_CoreData::_globalData.SkinPrice1
+           : kind == EUnlockType::CoinUnlock2 ? ZK_CoreData::_globalData.SkinPrice2
+                                              : -1;
+  if (auto* icon = Get<Image>(me, "ImgSkinIcon")) {
+    icon->SetTexture(_skinInfo ? _skinInfo->_icon : nullptr);
+    // Opened without a drawn skin (by name only): no blank picture.
+    icon->SetEnabled(_skinInfo != nullptr);
+  }
+  SetText(Get<Text>(me, "TextCoin"), Cost() >= 0 ? std::to_string(Cost()) : "");
+  Invoke("RefreshAD", 0.02f, [this] {
+    if (_animAD) _animAD->SetBool("hasAD", ZK_Tools::IsAD_Douyin("AddCoin"));
+  });
+}
+
+void UI_IF_GetDiscountSkin::onUpdate() {
+  if (Selectable* buy = _btnBuy.Get()) {
+    const int cost = Cost();
+    buy->SetInteractable(cost >= 0 && cost <= ZK_CoreData::instance()->MoneyNumber());
+  }
+  _timer -= Time::deltaTime();
+  if (_timer > 0) return;
+  _timer = 1;
+  if (_animAD && !_animAD->GetBool("hasAD")) _animAD->SetBool("hasAD", ZK_AD_Logic::instance()->IsAvailableAD("AddCoin"));
+}
+
+void UI_IF_GetDiscountSkin::OnHide() {
+  UI_Diplomats::instance()->ShowCoinBG();
+  StopAllRoutines();
+  CancelInvoke();
+}
+
+void UI_IF_GetDiscountSkin::ClickBuy() {
+  ZK_SkinSystem* skins = ZK_SkinSystem::existing();
+  if (!skins || !_skinInfo || !skins->UnlockSkinInDisCount(_skinInfo->_uid)) return;
+  CloseWithSkin();
+}
+
+void UI_IF_GetDiscountSkin::CB_AddCoin() {
+  GameObject* btn = Find(gameObject(), "BtnAD");
+  UI_Diplomats::instance()->PlayCoinEffect(btn ? btn->transform()->position() : Vec3{0});
+}
+
+void UI_IF_GetDiscountSkin::CloseWithSkin() {
+  GameObject* me = gameObject();
+  GameObject* buy = Find(me, "BtnBuy");
+  UI_Diplomats::instance()->PlayCoinEffect(buy ? buy->transform()->position() : Vec3{0});
+  Vis(buy, false);
+  Vis(Find(me, "BtnAD"), false);
+  Invoke("Hide", 0.5f, [this] {
+    if (_animForm) _animForm->Play("GetDiscountHide");
+    Invoke("Continue", 0.6f, [] { ZK_Game::instance()->GameContinue(); });
+  });
+}
+
+}  // namespace tiptoe
