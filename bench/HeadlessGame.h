@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/core/Layers.h"
@@ -24,7 +25,10 @@ class HeadlessGame {
   static constexpr float kDt = 0.025f;
 
   /// Boots with `options` and steps until the main screen (or a run) shows.
-  HeadlessGame(const GameBootOptions& options, const std::string& tag, Vec2 center) : _center(center) {
+  /// `addSystems` may add systems of its own (a render system) before the game boots.
+  HeadlessGame(const GameBootOptions& options, const std::string& tag, Vec2 center,
+               const std::function<void(World&)>& addSystems = {})
+      : _center(center) {
     SingletonRegistry::ResetAll();
     Log::SetEcho(false);
     _dir = std::filesystem::temp_directory_path() / ("tiptoe-bench-" + tag + "-" + std::to_string(::getpid()));
@@ -35,6 +39,7 @@ class HeadlessGame {
     Input::Reset();
     Screen::Set(1080, 1920, 0);
     _world.AddSystem<InputSystem>();
+    if (addSystems) addSystems(_world);
     GameBoot::Start(_world, options);
     for (int i = 0; i < 400 && !ZK_Game::existing(); ++i) _world.Tick(kDt);
     for (int i = 0; i < 400 && ZK_Game::existing() && State() != EGameState::GameMain && State() != EGameState::Playing; ++i)
@@ -47,6 +52,8 @@ class HeadlessGame {
     std::filesystem::remove_all(_dir, ec);
   }
 
+  World& world() { return _world; }
+
   static EGameState State() { return ZK_Game::existing() ? ZK_Game::existing()->GameState() : EGameState::None; }
 
   /// The finger goes down and makes its first move, which starts the run from the main screen.
@@ -56,10 +63,14 @@ class HeadlessGame {
     Frame();
   }
 
+  /// The finger's circle, in screen pixels: 60 walks the agents at full speed
+  /// round a circle of a few units; a few pixels keep them turning near the spawn.
+  void SetFingerCircle(float radius) { _radius = radius; }
+
   /// One frame with the finger a little further round its circle (one turn in 2 s).
   void Frame() {
     _angle += 2 * 3.14159265f * kDt / 2.0f;
-    Input::QueueTouchMove(0, _center + Vec2(std::cos(_angle), std::sin(_angle)) * 60.f);
+    Input::QueueTouchMove(0, _center + Vec2(std::cos(_angle), std::sin(_angle)) * _radius);
     _world.Tick(kDt);
   }
 
@@ -68,6 +79,7 @@ class HeadlessGame {
   std::filesystem::path _dir;
   Vec2 _center;
   float _angle = 0;
+  float _radius = 60;
 };
 
 }  // namespace tiptoe::bench

@@ -78,8 +78,10 @@ void GLRenderBackend::ReleaseDead() {
 
 // ---------------------------------------------------------------- programs
 
-bool GLRenderBackend::Build(const Shader& shader, Program& out) {
-  const std::string prefix = _context->gles() ? kEsPrefix : kDesktopPrefix;
+bool GLRenderBackend::Build(const Shader& shader, unsigned variant, Program& out) {
+  std::string prefix = _context->gles() ? kEsPrefix : kDesktopPrefix;
+  if (variant & kVariantTextured) prefix += "#define TEXTURED\n";
+  if (variant & kVariantLocalLights) prefix += "#define LOCAL_LIGHTS\n";
   GLuint stages[2] = {0, 0};
   const GLenum kinds[2] = {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER};
   const char* const defines[2] = {"#define VERTEX\n#line 1\n", "#define FRAGMENT\n#line 1\n"};
@@ -162,12 +164,14 @@ bool GLRenderBackend::Build(const Shader& shader, Program& out) {
   return true;
 }
 
-GLRenderBackend::Program& GLRenderBackend::ProgramFor(const Shader& shader) {
-  auto it = _programs.find(shader.id());
+GLRenderBackend::Program& GLRenderBackend::ProgramFor(const Shader& shader, unsigned variant) {
+  variant &= shader.variants();
+  const uint64_t key = shader.id() * kVariantCount + variant;
+  auto it = _programs.find(key);
   if (it == _programs.end()) {
     Program p;
-    if (!Build(shader, p)) shader.MarkBroken();
-    it = _programs.emplace(shader.id(), std::move(p)).first;
+    if (!Build(shader, variant, p)) shader.MarkBroken();
+    it = _programs.emplace(key, std::move(p)).first;
   }
   if (!it->second.ok) {
     const auto& fallback = Shader::Fallback();
@@ -175,6 +179,17 @@ GLRenderBackend::Program& GLRenderBackend::ProgramFor(const Shader& shader) {
     return ProgramFor(*fallback);
   }
   return it->second;
+}
+
+unsigned GLRenderBackend::VariantFor(const Material& material, const FrameData& frame) {
+  unsigned variant = frame.localLights.empty() ? 0u : unsigned{kVariantLocalLights};
+  if (material.shader()->variants() & kVariantTextured)
+    for (const MaterialProperty& prop : material.properties())
+      if (prop.type == MaterialPropertyType::Texture && prop.texture && !prop.texture->isPlainWhite()) {
+        variant |= kVariantTextured;
+        break;
+      }
+  return variant;
 }
 
 void GLRenderBackend::SetFrameUniforms(Program& p, const FrameData& f) {
@@ -406,7 +421,7 @@ void GLRenderBackend::RenderFrame(const FrameData& frame) {
 
   GLuint current = 0;
   for (const DrawItem& d : frame.draws) {
-    Program& p = ProgramFor(*d.material->shader());
+    Program& p = ProgramFor(*d.material->shader(), VariantFor(*d.material, frame));
     if (!p.ok) continue;
     if (p.id != current) {
       gl.UseProgram(p.id);
@@ -430,8 +445,12 @@ void GLRenderBackend::RenderFrame(const FrameData& frame) {
   gl.UseProgram(0);
 }
 
+namespace {
+bool IsPlain(const Texture* t) { return !t || t->isPlainWhite(); }
+}  // namespace
+
 void GLRenderBackend::DrawScreenTriangles(const void* vertices, int count, const Texture* texture) {
-  Program& p = ProgramFor(*_overlayShader);
+  Program& p = ProgramFor(*_overlayShader, IsPlain(texture) ? 0u : unsigned{kVariantTextured});
   if (!p.ok || count <= 0) return;
   gl.UseProgram(p.id);
   p.frame = 0;  // the overlay's screen size is set on every use
@@ -476,13 +495,18 @@ void GLRenderBackend::DrawBackground(const RenderView& view) {
 void GLRenderBackend::DrawOverlay(const FrameData& frame) {
   const Overlay2D* overlay = frame.overlay;
   if (!overlay || overlay->empty()) return;
-  Program& p = ProgramFor(*_overlayShader);
-  if (!p.ok) return;
+  // Plain quads (panels, masks) and textured ones (icons, glyphs) use two
+  // programs, so flat colour never pays for a texture fetch.
+  Program* programs[2] = {&ProgramFor(*_overlayShader, 0), &ProgramFor(*_overlayShader, kVariantTextured)};
+  for (Program* p : programs) {
+    if (!p->ok) return;
+    gl.UseProgram(p->id);
+    p->frame = 0;
+    SetFrameUniforms(*p, frame);
+  }
   const auto& vertices = overlay->vertices();
   ApplyState(BlendMode::Alpha, CullMode::Off, false, false, true);
-  gl.UseProgram(p.id);
-  p.frame = 0;
-  SetFrameUniforms(p, frame);
+  GLuint current = programs[1]->id;
   gl.BindVertexArray(_overlayVao);
   gl.BindBuffer(GL_ARRAY_BUFFER, _overlayVbo);
   const size_t bytes = vertices.size() * sizeof(OverlayVertex);
@@ -506,7 +530,13 @@ void GLRenderBackend::DrawOverlay(const FrameData& frame) {
       gl.Disable(GL_SCISSOR_TEST);
       scissor = false;
     }
-    gl.BindTexture(GL_TEXTURE_2D, TextureId(b.texture ? b.texture : _white.get()));
+    const bool plain = IsPlain(b.texture);
+    const GLuint program = programs[plain ? 0 : 1]->id;
+    if (program != current) {
+      gl.UseProgram(program);
+      current = program;
+    }
+    if (!plain) gl.BindTexture(GL_TEXTURE_2D, TextureId(b.texture));
     gl.DrawArrays(GL_TRIANGLES, b.firstVertex, b.vertexCount);
   }
   if (scissor) gl.Disable(GL_SCISSOR_TEST);

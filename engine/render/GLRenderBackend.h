@@ -75,8 +75,11 @@ class GLRenderBackend final : public RenderBackend {
   };
 
   void ReleaseDead();
-  Program& ProgramFor(const Shader& shader);
-  bool Build(const Shader& shader, Program& out);
+  /// The program of a shader's variant (ShaderVariant bits; those it does not read are dropped).
+  Program& ProgramFor(const Shader& shader, unsigned variant = 0);
+  bool Build(const Shader& shader, unsigned variant, Program& out);
+  /// The variant a draw of this material needs in this frame.
+  static unsigned VariantFor(const Material& material, const FrameData& frame);
   GpuMesh& Upload(const Mesh& mesh);
   GLuint TextureId(const Texture* texture);
   void SetFrameUniforms(Program& p, const FrameData& frame);

@@ -170,10 +170,10 @@ void RenderSystem::CollectDraws(unsigned cullingMask) {
     if (a.queue >= kTransparentQueue) {
       if (a.depth != b.depth) return a.depth > b.depth;
     } else {
+      if (a.depth != b.depth) return a.depth < b.depth;
       uint64_t sa = a.material->shader()->id(), sb = b.material->shader()->id();
       if (sa != sb) return sa < sb;
       if (a.material != b.material) return a.material < b.material;
-      if (a.depth != b.depth) return a.depth < b.depth;
     }
     return a.mesh->id() < b.mesh->id();
   });

@@ -7,9 +7,11 @@
 //   world.AddSystem<RenderSystem>(display->CreateRenderBackend());   // a window or offscreen
 //   world.AddSystem<RenderSystem>();                                  // headless: draws nothing
 //
-// Opaque draws (queue below 2500) go front to back, grouped by shader and
-// material; transparent ones back to front. Renderers outside the camera's
-// view or culling mask are skipped. Building a frame reuses last frame's
+// Opaque draws (queue below 2500) go strictly front to back, so the depth
+// test spares a software renderer the shading of hidden pixels (a level's
+// backdrop behind its floor); state changes are cheap beside that. Ties are
+// grouped by shader and material. Transparent ones go back to front.
+// Renderers outside the camera's view or culling mask are skipped. Building a frame reuses last frame's
 // lists, so a steady scene does not allocate.
 #include <memory>
 #include <vector>

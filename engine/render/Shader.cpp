@@ -75,7 +75,10 @@ bool ExpandIncludes(const std::string& text, const std::string& file, std::strin
 }  // namespace
 
 Shader::Shader(std::string name, std::string source)
-    : _name(std::move(name)), _id(GpuReleaseQueue::NextId()), _source(std::move(source)) {}
+    : _name(std::move(name)), _id(GpuReleaseQueue::NextId()), _source(std::move(source)) {
+  if (_source.find("TEXTURED") != std::string::npos) _variants |= kVariantTextured;
+  if (_source.find("LOCAL_LIGHTS") != std::string::npos) _variants |= kVariantLocalLights;
+}
 
 bool ParseBlendMode(std::string_view t, BlendMode& out) {
   if (t == "opaque") out = BlendMode::Opaque;

@@ -18,6 +18,13 @@
 // u_CameraPosition, u_Ambient{Sky,Equator,Ground}, u_Dir{Count,Direction,Color},
 // u_Local{Count,Position,Direction,Color} (see resources/Shaders/Lighting.glsl).
 //
+// Variants: a software renderer runs both sides of every branch for every
+// pixel, so what differs from draw to draw is decided by the backend when it
+// picks a program, not by the shader at run time. It defines TEXTURED when
+// the material carries a texture larger than the 1 x 1 white default, and
+// LOCAL_LIGHTS when the frame has spot or point lights. A shader that never
+// mentions a name is built once for both cases.
+//
 // A missing or broken shader logs one error and draws magenta, so it shows.
 #include <cstdint>
 #include <memory>
@@ -39,6 +46,13 @@ enum class CullMode { Back, Front, Off };
 /// writes, from it on back to front, blended.
 inline constexpr int kGeometryQueue = 2000;
 inline constexpr int kTransparentQueue = 2500;
+
+/// The variant names a shader can be built with, as bits.
+enum ShaderVariant : unsigned {
+  kVariantTextured = 1u << 0,     ///< "TEXTURED"
+  kVariantLocalLights = 1u << 1,  ///< "LOCAL_LIGHTS"
+};
+inline constexpr unsigned kVariantCount = 4;
 
 /// Default of a material property as the shader file gives it.
 struct ShaderPropertyDefault {
@@ -66,6 +80,8 @@ class Shader {
   /// GLSL without a version line; see the header comment.
   const std::string& source() const { return _source; }
   bool isFallback() const { return _fallback; }
+  /// The variant bits the source reads (see the header comment); others are dropped.
+  unsigned variants() const { return _variants; }
 
   int renderQueue() const { return _queue; }
   BlendMode blend() const { return _blend; }
@@ -83,6 +99,7 @@ class Shader {
   std::string _name;
   uint64_t _id;
   std::string _source;
+  unsigned _variants = 0;
   int _queue = kGeometryQueue;
   BlendMode _blend = BlendMode::Opaque;
   CullMode _cull = CullMode::Back;

@@ -109,4 +109,11 @@ void Texture::SetPixels(std::vector<uint8_t> pixels) {
   ++_version;
 }
 
+bool Texture::isPlainWhite() const {
+  if (_width != 1 || _height != 1 || _pixels.size() != static_cast<size_t>(bytesPerPixel())) return false;
+  for (uint8_t b : _pixels)
+    if (b != 255) return false;
+  return true;
+}
+
 }  // namespace tiptoe

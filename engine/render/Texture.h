@@ -43,6 +43,8 @@ class Texture {
   TextureFormat format() const { return _format; }
   int bytesPerPixel() const { return _format == TextureFormat::Rgba8 ? 4 : 1; }
   const std::vector<uint8_t>& pixels() const { return _pixels; }
+  /// A single opaque white texel: sampling it changes nothing, so a draw may skip it.
+  bool isPlainWhite() const;
 
   TextureFilter filter() const { return _filter; }
   void SetFilter(TextureFilter f);

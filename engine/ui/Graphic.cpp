@@ -1,12 +1,28 @@
 #include "engine/ui/Graphic.h"
 
+#include <utility>
+
 namespace tiptoe {
 
 UIMeshPart& UIMesh::Part(const Texture* texture) {
   for (auto& p : parts)
     if (p.texture == texture) return p;
-  parts.push_back({texture, {}});
+  if (_spare.empty()) {
+    parts.push_back({texture, {}});
+  } else {
+    parts.push_back(std::move(_spare.back()));
+    _spare.pop_back();
+    parts.back().texture = texture;
+  }
   return parts.back();
+}
+
+void UIMesh::Clear() {
+  for (UIMeshPart& p : parts) {
+    p.vertices.clear();
+    _spare.push_back(std::move(p));
+  }
+  parts.clear();
 }
 
 void UIMesh::AddQuad(UIMeshPart& part, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, const Color& color) {
@@ -22,7 +38,7 @@ size_t UIMesh::VertexCount() const {
 }
 
 void Graphic::Rebuild(UIMesh& mesh, const UIRect& rect, float pixelsPerUnit) const {
-  mesh.parts.clear();
+  mesh.Clear();
   BuildMesh(mesh, rect, pixelsPerUnit);
   for (const auto& c : gameObject()->components())
     if (auto* modifier = dynamic_cast<IMeshModifier*>(c.get()); modifier && c->enabled()) modifier->ModifyMesh(mesh, *this);

@@ -35,10 +35,17 @@ struct UIMeshPart {
 
 struct UIMesh {
   std::vector<UIMeshPart> parts;
+  /// The part for `texture`, added when missing.
   UIMeshPart& Part(const Texture* texture);
+  /// Empties the mesh but keeps its vertex storage for the next build, so a
+  /// mesh rebuilt every frame stops allocating once it has grown.
+  void Clear();
   /// Two triangles of an upright rectangle.
   static void AddQuad(UIMeshPart& part, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, const Color& color);
   size_t VertexCount() const;
+
+ private:
+  std::vector<UIMeshPart> _spare;  ///< emptied parts, their storage kept
 };
 
 /// A component that edits the mesh of the graphic on its object.

@@ -46,7 +46,7 @@ TIPTOE_REGISTER_COMPONENT(HorizontalLayoutGroup, [](auto& t) { DescribeLine(t); 
 TIPTOE_REGISTER_COMPONENT(VerticalLayoutGroup, [](auto& t) { DescribeLine(t); })
 
 void GridLayoutGroup::SetLayout(const UIRect& own) {
-  auto children = LayoutChildren();
+  const auto& children = LayoutChildren();
   int n = static_cast<int>(children.size());
   if (n == 0) return;
   float innerW = own.width - padding.left - padding.right, innerH = own.height - padding.top - padding.bottom;
@@ -83,7 +83,7 @@ void GridLayoutGroup::SetLayout(const UIRect& own) {
 }
 
 void HorizontalOrVerticalLayoutGroup::SetLayout(const UIRect& own) {
-  auto children = LayoutChildren();
+  const auto& children = LayoutChildren();
   int n = static_cast<int>(children.size());
   if (n == 0) return;
   const int main = MainAxis(), cross = 1 - main;
@@ -92,7 +92,8 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(const UIRect& own) {
   bool controlCross = main == 0 ? childControlHeight : childControlWidth;
   bool expandMain = main == 0 ? childForceExpandWidth : childForceExpandHeight;
   bool expandCross = main == 0 ? childForceExpandHeight : childForceExpandWidth;
-  std::vector<Vec2> sizes;
+  std::vector<Vec2>& sizes = _sizes;
+  sizes.clear();
   for (RectTransform* c : children) sizes.push_back(c->rect().size());
   float share = (inner[main] - spacing * (n - 1)) / n;
   float used = 0;

@@ -8,8 +8,9 @@ void LayoutGroup::LayoutNow() {
   if (auto* rt = GetComponent<RectTransform>()) SetLayout(rt->rect());
 }
 
-std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
-  std::vector<RectTransform*> out;
+const std::vector<RectTransform*>& LayoutGroup::LayoutChildren() const {
+  std::vector<RectTransform*>& out = _children;
+  out.clear();
   Transform* t = transform();
   for (int i = 0; i < t->childCount(); ++i) {
     GameObject* go = t->GetChild(i)->gameObject();

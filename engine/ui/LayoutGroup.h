@@ -29,11 +29,16 @@ class LayoutGroup : public Component {
   void LayoutNow();
 
  protected:
-  /// Active children that have a RectTransform, in order.
-  std::vector<RectTransform*> LayoutChildren() const;
+  /// Active children that have a RectTransform, in order (valid until the next call).
+  const std::vector<RectTransform*>& LayoutChildren() const;
   /// Places a child's rectangle at `pos` (top-left corner, own space of the
   /// group) with `size`, anchored at the group's top-left corner.
   static void PlaceChild(RectTransform& child, const UIRect& ownRect, Vec2 topLeft, Vec2 size);
+  /// Scratch of the layouts, which run every frame: kept so they do not allocate.
+  std::vector<Vec2> _sizes;
+
+ private:
+  mutable std::vector<RectTransform*> _children;
 };
 
 }  // namespace tiptoe

@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/ui/Font.h"
@@ -54,36 +55,63 @@ float Text::lineHeight() const {
   return f ? f->LineHeight(static_cast<float>(fontSize)) * lineSpacing : 0;
 }
 
-std::vector<TextLine> Text::Layout(float width) const {
-  std::vector<TextLine> lines(1);
+const std::vector<TextLine>& Text::CachedLayout(float width) const {
+  static const std::vector<TextLine> kNone;
   auto f = ResolveFont();
-  if (!f) return {};
-  const float size = static_cast<float>(fontSize);
+  if (!f) return kNone;
   const bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap && width > 0;
+  LaidOut& c = _laidOut;
+  if (c.valid && c.face == f.get() && c.fontSize == fontSize && c.bold == bold() && c.wrap == wrap &&
+      (!wrap || c.width == width) && c.text == text)
+    return c.lines;
+  c.valid = true;
+  c.text = text;
+  c.face = f.get();
+  c.width = width;
+  c.fontSize = fontSize;
+  c.bold = bold();
+  c.wrap = wrap;
+  LayOut(wrap ? width : 0, *f, c.lines);
+  return c.lines;
+}
+
+void Text::LayOut(float width, const Font& face, std::vector<TextLine>& lines) const {
+  // Lines are emptied rather than dropped, so their storage is used again.
+  size_t count = 1;
+  auto newLine = [&]() -> TextLine& {
+    if (lines.size() < count + 1) lines.emplace_back();
+    TextLine& line = lines[count++];
+    line.chars.clear();
+    return line;
+  };
+  if (lines.empty()) lines.emplace_back();
+  lines[0].chars.clear();
+  const float size = static_cast<float>(fontSize);
+  const bool wrap = width > 0;
   const bool b = bold();
   float pen = 0;
   int lastBreak = -1;  // break allowed after this index of the current line
   for (uint32_t c : DecodeUtf8(text)) {
     if (c == '\r') continue;
     if (c == '\n') {
-      lines.emplace_back();
+      newLine();
       pen = 0;
       lastBreak = -1;
       continue;
     }
-    TextLine* line = &lines.back();
-    float adv = f->Advance(c, size, b);
+    TextLine* line = &lines[count - 1];
+    float adv = face.Advance(c, size, b);
     if (wrap && !line->chars.empty() && c != ' ' && pen + adv > width + 1e-3f) {
-      TextLine next;
+      TextLine& next = newLine();
+      line = &lines[count - 2];  // newLine may have moved the lines
       if (lastBreak >= 0) {
         next.chars.assign(line->chars.begin() + lastBreak + 1, line->chars.end());
         line->chars.resize(lastBreak + 1);
       }
       while (!line->chars.empty() && line->chars.back() == ' ') line->chars.pop_back();
-      lines.push_back(std::move(next));
-      line = &lines.back();
+      line = &next;
       pen = 0;
-      for (uint32_t k : line->chars) pen += f->Advance(k, size, b);
+      for (uint32_t k : line->chars) pen += face.Advance(k, size, b);
       lastBreak = -1;
     }
     if (IsCjk(c) && !line->chars.empty()) lastBreak = static_cast<int>(line->chars.size()) - 1;
@@ -91,44 +119,44 @@ std::vector<TextLine> Text::Layout(float width) const {
     pen += adv;
     if (c == ' ' || IsCjk(c)) lastBreak = static_cast<int>(line->chars.size()) - 1;
   }
-  for (auto& line : lines) Measure(line, *f, size, b);
-  return lines;
+  lines.resize(count);
+  for (auto& line : lines) Measure(line, face, size, b);
 }
 
 float Text::preferredHeight() const {
   auto* rt = GetComponent<RectTransform>();
   float width = rt ? rt->rect().width : 0;
-  auto lines = Layout(width);
   if (text.empty()) return 0;
-  return static_cast<float>(lines.size()) * lineHeight();
+  return static_cast<float>(CachedLayout(width).size()) * lineHeight();
 }
 
 float Text::preferredWidth() const {
   float w = 0;
-  for (const auto& line : Layout(0)) w = std::max(w, line.width);
+  for (const auto& line : CachedLayout(0)) w = std::max(w, line.width);
   return w;
 }
 
 void Text::BuildMesh(UIMesh& mesh, const UIRect& rect, float pixelsPerUnit) const {
   auto f = ResolveFont();
   if (!f || text.empty()) return;
-  auto lines = Layout(rect.width);
+  const std::vector<TextLine>& lines = CachedLayout(rect.width);
   const float size = static_cast<float>(fontSize);
   const float lh = lineHeight();
   int a = static_cast<int>(alignment);
   int col = a % 3, row = a / 3;
+  size_t shown = lines.size();
   if (verticalOverflow == VerticalWrapMode::Truncate) {
     size_t fit = lh > 0 ? static_cast<size_t>(std::floor(rect.height / lh + 1e-3f)) : lines.size();
-    if (lines.size() > fit) lines.resize(fit);
+    shown = std::min(shown, fit);
   }
-  float blockHeight = static_cast<float>(lines.size()) * lh;
+  float blockHeight = static_cast<float>(shown) * lh;
   float top = row == 0 ? rect.y + rect.height : row == 1 ? rect.y + (rect.height + blockHeight) / 2 : rect.y + blockHeight;
   // Glyphs are rasterised at the size they cover on screen, then placed in canvas units.
   float ppu = pixelsPerUnit > 0 ? pixelsPerUnit : 1;
   int px = static_cast<int>(std::lround(size * ppu));
   float ascent = f->Ascent(size), descent = f->Descent(size);
   float gap = (lh - (ascent + descent)) / 2;
-  for (size_t li = 0; li < lines.size(); ++li) {
+  for (size_t li = 0; li < shown; ++li) {
     const TextLine& line = lines[li];
     float x0 = col == 0 ? rect.x : col == 1 ? rect.x + (rect.width - line.width) / 2 : rect.x + rect.width - line.width;
     float baseline = top - static_cast<float>(li) * lh - gap - ascent;

@@ -48,7 +48,9 @@ class Text : public Graphic {
   /// The face used (the default one when `font` is empty or unreadable).
   std::shared_ptr<Font> ResolveFont() const;
   /// Lines for a rectangle `width` units wide (no wrapping when width <= 0 or overflow).
-  std::vector<TextLine> Layout(float width) const;
+  std::vector<TextLine> Layout(float width) const { return CachedLayout(width); }
+  /// The same lines, kept until the text, its font, size, style or the width change.
+  const std::vector<TextLine>& CachedLayout(float width) const;
   float lineHeight() const;
   /// Height of all lines wrapped to the current rectangle width, in canvas units.
   float preferredHeight() const;
@@ -57,6 +59,22 @@ class Text : public Graphic {
 
  protected:
   void BuildMesh(UIMesh& mesh, const UIRect& rect, float pixelsPerUnit) const override;
+
+ private:
+  void LayOut(float width, const Font& face, std::vector<TextLine>& lines) const;
+
+  // Labels are drawn every frame and seldom change: the last layout and what it was made from.
+  struct LaidOut {
+    bool valid = false;
+    std::string text;
+    const Font* face = nullptr;
+    float width = 0;
+    int fontSize = 0;
+    bool bold = false;
+    bool wrap = false;
+    std::vector<TextLine> lines;
+  };
+  mutable LaidOut _laidOut;
 };
 
 }  // namespace tiptoe

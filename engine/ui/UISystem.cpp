@@ -57,11 +57,14 @@ bool HasRaycaster(const GameObject& go) {
 
 const std::vector<UISystem::DrawItem>& UISystem::Collect() {
   _items.clear();
-  std::vector<Canvas*> sorted;
+  std::vector<Canvas*>& sorted = _sortedCanvases;
+  sorted.clear();
   for (Canvas* c : _canvases)
     if (c->isActiveAndEnabled() && c->isSorted()) sorted.push_back(c);
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  // A stable insertion sort: a handful of canvases, and std::stable_sort
+  // would take a heap buffer every frame.
+  for (size_t i = 1; i < sorted.size(); ++i)
+    for (size_t j = i; j > 0 && sorted[j]->sortingOrder < sorted[j - 1]->sortingOrder; --j) std::swap(sorted[j], sorted[j - 1]);
   for (Canvas* c : sorted) {
     UIMatrix m;
     UIRect r;
@@ -135,9 +138,8 @@ void UISystem::Raycast(Vec2 screen, std::vector<GameObject*>& out, unsigned laye
 }
 
 GameObject* UISystem::RaycastTop(Vec2 screen, unsigned layerMask) {
-  std::vector<GameObject*> hits;
-  Raycast(screen, hits, layerMask);
-  return hits.empty() ? nullptr : hits.front();
+  Raycast(screen, _hits, layerMask);
+  return _hits.empty() ? nullptr : _hits.front();
 }
 
 void UISystem::SetSelected(GameObject* go, PointerEventData* data) {
@@ -158,7 +160,10 @@ void UISystem::BeginFrame(World& world) {
 }
 
 void UISystem::BeforeUpdate(World&) {
-  std::vector<int> seen, released;
+  std::vector<int>& seen = _seenPointers;
+  std::vector<int>& released = _releasedPointers;
+  seen.clear();
+  released.clear();
   for (int i = 0; i < Input::touchCount(); ++i) {
     const Touch& t = Input::GetTouch(i);
     auto [it, fresh] = _pointers.try_emplace(t.fingerId);
@@ -272,13 +277,16 @@ void UISystem::HandleEnterExit(PointerEventData& d, GameObject* newEnter) {
 }
 
 void UISystem::DrawOverlay(Overlay2D& overlay) {
-  UIMesh mesh;
-  std::vector<OverlayVertex> verts;
+  // Every graphic is rebuilt every frame; the scratch lists live on, so a
+  // steady screen draws without allocating.
+  UIMesh& mesh = _mesh;
+  std::vector<OverlayVertex>& verts = _vertices;
+  std::vector<UIRect>& clips = _clips;
   for (const DrawItem& it : Collect()) {
     if (!it.visible) continue;
     it.graphic->Rebuild(mesh, it.rect, it.toScreen.PixelsPerUnit());
     // An inverted mask's hole is drawn around: up to four clip rectangles.
-    std::vector<UIRect> clips;
+    clips.clear();
     UIRect full = it.clipped ? it.clip : UIRect{-1e6f, -1e6f, 2e6f, 2e6f};
     if (it.holed) {
       const UIRect& h = it.hole;

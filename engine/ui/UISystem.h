@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "engine/core/WorldSystem.h"
+#include "engine/render/Overlay2D.h"
 #include "engine/render/OverlaySource.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/UIMatrix.h"
 
@@ -88,6 +90,13 @@ class UISystem : public WorldSystem, public OverlaySource {
 
   std::vector<Canvas*> _canvases;
   std::vector<DrawItem> _items;
+  // Scratch lists reused from frame to frame.
+  std::vector<Canvas*> _sortedCanvases;
+  std::vector<GameObject*> _hits;
+  std::vector<int> _seenPointers, _releasedPointers;
+  UIMesh _mesh;
+  std::vector<OverlayVertex> _vertices;
+  std::vector<UIRect> _clips;
   std::map<int, PointerEventData> _pointers;
   Ref<GameObject> _selected;
   bool _attached = false;

@@ -14,8 +14,9 @@ void ZK_GuardManager::Init() {
 }
 
 void ZK_GuardManager::DoUpdate(float dt) {
-  const auto guards = _guardList;
-  for (const auto& guard : guards)
+  // Kept between frames so updating does not allocate; a copy, as a guard may change the list.
+  _updating.assign(_guardList.begin(), _guardList.end());
+  for (const auto& guard : _updating)
     if (guard) guard->DoUpdate(dt);
 }
 

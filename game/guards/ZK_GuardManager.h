@@ -19,6 +19,9 @@ class ZK_GuardManager : public Component {
   void Init();
   void DoUpdate(float dt);
   const std::vector<Ref<ZK_GuardBase>>& GuardList() const { return _guardList; }
+
+ private:
+  std::vector<Ref<ZK_GuardBase>> _updating;
 };
 
 }  // namespace tiptoe

@@ -19,7 +19,8 @@ void MC_Knife::DoUpdata() {
   _guardList.clear();
   Transform* self = transform();
   const Vec3 origin = self->position();
-  for (ZK_GuardBase* guard : CurrentGuards()) {
+  CurrentGuards(_candidates);
+  for (ZK_GuardBase* guard : _candidates) {
     if (!guard || guard->GuardState() == EGuardState::Dead || !guard->_guard) continue;
     const Vec3 body = guard->_guard->position();
     const Vec3 to = body - origin;

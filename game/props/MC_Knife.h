@@ -35,6 +35,7 @@ class MC_Knife : public Component {
 
  private:
   void AttackGuard();
+  std::vector<ZK_GuardBase*> _candidates;  ///< this frame's guards, kept so looking does not allocate
 };
 
 }  // namespace tiptoe

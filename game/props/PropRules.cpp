@@ -38,13 +38,12 @@ static ZK_FloorData* CurrentFloor() {
   return scene ? scene->_curLevelData.Get() : nullptr;
 }
 
-std::vector<ZK_GuardBase*> CurrentGuards() {
-  std::vector<ZK_GuardBase*> out;
+void CurrentGuards(std::vector<ZK_GuardBase*>& out) {
+  out.clear();
   ZK_FloorData* floor = CurrentFloor();
-  if (!floor || !floor->_guardManager) return out;
+  if (!floor || !floor->_guardManager) return;
   for (const auto& guard : floor->_guardManager->GuardList())
     if (guard) out.push_back(guard.Get());
-  return out;
 }
 
 Quat CurrentFloorRotation() {

@@ -25,8 +25,8 @@ void EndLevelByHazard();
 
 /// The game is in its Playing state.
 bool IsPlaying();
-/// The guards of the current floor (empty without one).
-std::vector<ZK_GuardBase*> CurrentGuards();
+/// The guards of the current floor into `out` (emptied first; empty without a floor).
+void CurrentGuards(std::vector<ZK_GuardBase*>& out);
 /// The current floor's rotation (the floor can be turned as a whole).
 Quat CurrentFloorRotation();
 

@@ -17,8 +17,10 @@ void ZK_PropManager::Init() {
 }
 
 void ZK_PropManager::DoUpdate(float dt) {
-  const auto props = _propList;
-  for (const auto& prop : props)
+  // A prop may leave the list while the props update (a coin collected);
+  // the copy is kept between frames so updating does not allocate.
+  _updating.assign(_propList.begin(), _propList.end());
+  for (const auto& prop : _updating)
     if (prop) prop->DoUpdate(dt);
 }
 

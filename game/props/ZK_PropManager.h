@@ -20,6 +20,9 @@ class ZK_PropManager : public Component {
   /// A collected coin leaves the list before it destroys itself.
   void RemoveProp(ZK_PropBase* prop);
   const std::vector<Ref<ZK_PropBase>>& PropList() const { return _propList; }
+
+ private:
+  std::vector<Ref<ZK_PropBase>> _updating;
 };
 
 }  // namespace tiptoe

@@ -1,6 +1,8 @@
 #include "game/ui/ModifiedShadow.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/ui/UIFields.h"
 
@@ -30,36 +32,38 @@ TIPTOE_REGISTER_COMPONENT(CircleOutline, [](auto& t) {
 TIPTOE_REGISTER_COMPONENT(Outline8, [](auto& t) { DescribeShadow(t); })
 
 void ModifiedShadow::ModifyMesh(UIMesh& mesh, const Graphic&) {
-  std::vector<Vec2> offsets = Offsets();
-  if (offsets.empty()) return;
+  _offsets.clear();
+  Offsets(_offsets);
+  if (_offsets.empty()) return;
+  const size_t copies = _offsets.size();
   for (UIMeshPart& part : mesh.parts) {
-    const std::vector<UIVertex> original = part.vertices;
-    std::vector<UIVertex> out;
-    out.reserve(original.size() * (offsets.size() + 1));
-    for (const Vec2& o : offsets)
-      for (UIVertex v : original) {
-        v.position += o;
-        float a = useGraphicAlpha ? effectColor.a * v.color.a : effectColor.a;
-        v.color = Color(effectColor.r, effectColor.g, effectColor.b, a);
-        out.push_back(v);
+    // In place: the original moves to the end (drawn last, on top) and the
+    // copies fill the room before it.
+    std::vector<UIVertex>& v = part.vertices;
+    const size_t n = v.size();
+    v.resize(n * (copies + 1));
+    std::copy_n(v.begin(), n, v.begin() + static_cast<std::ptrdiff_t>(copies * n));
+    const UIVertex* original = v.data() + copies * n;
+    for (size_t k = 0; k < copies; ++k)
+      for (size_t i = 0; i < n; ++i) {
+        UIVertex& out = v[k * n + i];
+        out = original[i];
+        out.position += _offsets[k];
+        float a = useGraphicAlpha ? effectColor.a * original[i].color.a : effectColor.a;
+        out.color = Color(effectColor.r, effectColor.g, effectColor.b, a);
       }
-    out.insert(out.end(), original.begin(), original.end());
-    part.vertices = std::move(out);
   }
 }
 
-std::vector<Vec2> BoxOutline::Offsets() const {
+void BoxOutline::Offsets(std::vector<Vec2>& out) const {
   int hx = std::clamp(m_halfSampleCountX, 1, maxHalfSampleCount);
   int hy = std::clamp(m_halfSampleCountY, 1, maxHalfSampleCount);
-  std::vector<Vec2> out;
   for (int x = -hx; x <= hx; ++x)
     for (int y = -hy; y <= hy; ++y)
       if (x != 0 || y != 0) out.push_back({effectDistance.x * x / hx, effectDistance.y * y / hy});
-  return out;
 }
 
-std::vector<Vec2> CircleOutline::Offsets() const {
-  std::vector<Vec2> out;
+void CircleOutline::Offsets(std::vector<Vec2>& out) const {
   int circles = std::max(1, m_circleCount);
   for (int c = 1; c <= circles; ++c) {
     float rx = effectDistance.x * c / circles, ry = effectDistance.y * c / circles;
@@ -69,12 +73,11 @@ std::vector<Vec2> CircleOutline::Offsets() const {
       out.push_back({rx * std::cos(a), ry * std::sin(a)});
     }
   }
-  return out;
 }
 
-std::vector<Vec2> Outline8::Offsets() const {
+void Outline8::Offsets(std::vector<Vec2>& out) const {
   const float x = effectDistance.x, y = effectDistance.y;
-  return {{x, y}, {x, 0}, {x, -y}, {0, -y}, {-x, -y}, {-x, 0}, {-x, y}, {0, y}};
+  out.insert(out.end(), {{x, y}, {x, 0}, {x, -y}, {0, -y}, {-x, -y}, {-x, 0}, {-x, y}, {0, y}});
 }
 
 }  // namespace tiptoe

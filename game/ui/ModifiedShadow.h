@@ -22,8 +22,11 @@ class ModifiedShadow : public Component, public IMeshModifier {
   void ModifyMesh(UIMesh& mesh, const Graphic& graphic) override;
 
  protected:
-  /// Offsets of the copies, drawn in this order under the original.
-  virtual std::vector<Vec2> Offsets() const { return {effectDistance}; }
+  /// Appends the offsets of the copies, drawn in this order under the original.
+  virtual void Offsets(std::vector<Vec2>& out) const { out.push_back(effectDistance); }
+
+ private:
+  std::vector<Vec2> _offsets;  ///< kept between builds: meshes are built every frame
 };
 
 /// Copies on a grid of (2 x halfX + 1) by (2 x halfY + 1) offsets spanning
@@ -37,7 +40,7 @@ class BoxOutline : public ModifiedShadow {
   int m_halfSampleCountY = 1;
 
  protected:
-  std::vector<Vec2> Offsets() const override;
+  void Offsets(std::vector<Vec2>& out) const override;
 };
 
 /// Copies on `m_circleCount` circles out to effectDistance: `m_firstSample` on
@@ -51,7 +54,7 @@ class CircleOutline : public ModifiedShadow {
   int m_sampleIncrement = 2;
 
  protected:
-  std::vector<Vec2> Offsets() const override;
+  void Offsets(std::vector<Vec2>& out) const override;
 };
 
 /// Copies in the eight directions.
@@ -59,7 +62,7 @@ class Outline8 : public ModifiedShadow {
   TIPTOE_COMPONENT(Outline8)
 
  protected:
-  std::vector<Vec2> Offsets() const override;
+  void Offsets(std::vector<Vec2>& out) const override;
 };
 
 }  // namespace tiptoe

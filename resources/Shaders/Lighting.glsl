@@ -2,7 +2,8 @@
 // surface's facing, up to two directional lights, and up to four spot or
 // point lights. The first two are smooth over low-poly faces and run per
 // vertex (flat faces come out exact); the local lights run per pixel, so the
-// night spot light draws a round pool, and cost nothing when there are none.
+// night spot light draws a round pool; shaders call them only in their
+// LOCAL_LIGHTS build, so frames without such lights do not pay for them.
 uniform vec3 u_AmbientSky;
 uniform vec3 u_AmbientEquator;
 uniform vec3 u_AmbientGround;

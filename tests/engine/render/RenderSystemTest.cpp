@@ -13,6 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SightConeRenderer.h"
+#include "engine/render/Texture.h"
 #include "support/EngineFixture.h"
 
 namespace tiptoe::test {
@@ -183,6 +184,50 @@ TEST_F(RenderPixelsTest, ConeIsDrawnToEachDirectionsDepthOverTheFloor) {
   EXPECT_NEAR(grey[0], 128, 3);
   std::array<int, 3> corner{rgba[0], rgba[1], rgba[2]};
   EXPECT_EQ(corner, (std::array<int, 3>{0, 0, 255})) << "the camera's background colour";
+}
+
+// Programs are built per need: with or without the texture fetch, with or
+// without the spot and point lights. Each draw must still get the right one.
+TEST_F(RenderPixelsTest, EachDrawGetsTheShaderBuildItsMaterialAndLightsNeed) {
+  GameObject* cam = GameObject::Create("Camera");
+  cam->AddComponent<Camera>()->SetBackgroundColor(Color(0, 0, 0));
+  cam->transform()->SetPosition(Vec3(0, 30, 0));
+  cam->transform()->SetEulerAngles(Vec3(90, 0, 0));
+  auto box = [](const char* name, const char* material, Vec3 at, Vec3 size) {
+    GameObject* go = GameObject::Create(name);
+    go->transform()->SetPosition(at);
+    go->transform()->SetLocalScale(size);
+    auto* r = go->AddComponent<MeshRenderer>();
+    r->SetMesh("Box");
+    r->SetSharedMaterial(Material::Load(material));
+    return r;
+  };
+  box("Floor", "Materials/Standard", Vec3(0, -0.5f, 0), Vec3(20, 1, 20));
+  const std::vector<uint8_t> red = {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255};
+  box("Textured", "Materials/Unlit", Vec3(-5, 0.1f, 5), Vec3(3, 0.1f, 3))
+      ->material()->SetMainTexture(Texture::Create(2, 2, TextureFormat::Rgba8, red));
+  box("Plain", "Materials/Unlit", Vec3(5, 0.1f, 5), Vec3(3, 0.1f, 3))->SetColor(Color(0, 1, 0));
+  GameObject* spotObject = GameObject::Create("Spot");
+  spotObject->transform()->SetPosition(Vec3(0, 13, -5));
+  spotObject->transform()->SetEulerAngles(Vec3(90, 0, 0));
+  auto* spot = spotObject->AddComponent<Light>();
+  spot->SetType(LightType::Spot);
+  spot->SetSpotAngle(40);
+  spot->SetRange(30);
+
+  std::vector<unsigned char> rgba;
+  Step(1);
+  ASSERT_TRUE(display->ReadPixels(rgba));
+  EXPECT_EQ(PixelAt(rgba, Vec3(-5, 0.2f, 5)), (std::array<int, 3>{255, 0, 0})) << "the texture is read";
+  EXPECT_EQ(PixelAt(rgba, Vec3(5, 0.2f, 5)), (std::array<int, 3>{0, 255, 0})) << "a flat colour stays flat";
+  const auto pool = PixelAt(rgba, Vec3(0, 0, -5)), beyond = PixelAt(rgba, Vec3(0, 0, 4));
+  EXPECT_GT(pool[0], beyond[0] + 60) << "the spot light draws its pool";
+
+  spotObject->SetActive(false);
+  Step(1);
+  ASSERT_TRUE(display->ReadPixels(rgba));
+  EXPECT_NEAR(PixelAt(rgba, Vec3(0, 0, -5))[0], PixelAt(rgba, Vec3(0, 0, 4))[0], 2) << "no pool once the light is off";
+  EXPECT_EQ(PixelAt(rgba, Vec3(-5, 0.2f, 5)), (std::array<int, 3>{255, 0, 0}));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Text layout and glyphs through FreeType, and image fills.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/Texture.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
@@ -79,6 +81,57 @@ TEST_F(TextTest, RadialFillCoversItsShareOfTheRectangle) {
     EXPECT_GT(area, 0);
     EXPECT_LT(area, 200 * 100 + 1e-2f);
   }
+}
+
+// Labels keep their last layout between frames; every input must still reach it.
+TEST_F(TextTest, AKeptLayoutFollowsEveryChangeOfText) {
+  auto same = [](const std::vector<TextLine>& a, const std::vector<TextLine>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (a[i].chars != b[i].chars || std::abs(a[i].width - b[i].width) > 1e-3f) return false;
+    return true;
+  };
+  struct Change {
+    const char* what;
+    void (*apply)(Text&);
+    float width;
+  };
+  const Change changes[] = {
+      {"longer text", [](Text& t) { t.text = "one two three four five six seven"; }, 250},
+      {"shorter text", [](Text& t) { t.text = "one"; }, 250},
+      {"line breaks", [](Text& t) { t.text = "a\nbb\nccc"; }, 250},
+      {"font size", [](Text& t) { t.text = "one two three four"; t.fontSize = 60; }, 250},
+      {"bold", [](Text& t) { t.fontStyle = FontStyle::Bold; }, 250},
+      {"narrower", [](Text&) {}, 120},
+      {"no wrapping", [](Text& t) { t.horizontalOverflow = HorizontalWrapMode::Overflow; }, 120},
+  };
+  Text* kept = Label("one two three four five six", 250);
+  kept->Layout(250);
+  for (const Change& c : changes) {
+    c.apply(*kept);
+    Text* fresh = Label("", 250);
+    fresh->text = kept->text;
+    fresh->fontSize = kept->fontSize;
+    fresh->fontStyle = kept->fontStyle;
+    fresh->horizontalOverflow = kept->horizontalOverflow;
+    EXPECT_TRUE(same(kept->Layout(c.width), fresh->Layout(c.width))) << c.what;
+  }
+}
+
+TEST_F(TextTest, AMeshUsedAgainHoldsOnlyTheLastGraphic) {
+  RectTransform* plateRect = MakeRect("Plate", MakeCanvas(), {0, 0}, {100, 100});
+  auto* plate = plateRect->gameObject()->AddComponent<Image>();
+  Text* label = Label("glyphs", 400);
+  UIMesh mesh;
+  label->Rebuild(mesh, {0, 0, 400, 100}, 1);
+  ASSERT_FALSE(mesh.parts.empty());
+  ASSERT_NE(mesh.parts[0].texture, nullptr) << "glyphs come from an atlas";
+  plate->Rebuild(mesh, plateRect->rect(), 1);
+  ASSERT_EQ(mesh.parts.size(), 1u);
+  EXPECT_EQ(mesh.parts[0].texture, nullptr) << "a plain image, not the glyph atlas of the text before";
+  EXPECT_EQ(mesh.parts[0].vertices.size(), 6u);
+  label->Rebuild(mesh, {0, 0, 400, 100}, 1);
+  EXPECT_EQ(mesh.VertexCount(), 6u * 6u) << "six glyph quads, nothing left of the plate";
 }
 
 TEST_F(TextTest, SlicedImageKeepsItsCornersAndShrinksThemInASmallRectangle) {

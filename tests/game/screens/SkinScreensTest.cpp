@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -96,6 +97,27 @@ TEST_F(SkinScreensTest, EachSkinPageShowsItsBuyRowOrHintAndLightsItsDot) {
   Frames(0.4f);
   EXPECT_EQ(wardrobe->skinPager()->CurChildIndex(), 3) << "no page past the last";
   EXPECT_EQ(wardrobe->CurSkinPageType(), EUnlockType::SpecialUnlock);
+}
+
+TEST_F(SkinScreensTest, DraggingThePagerCentresTheNextPageAndItsPrice) {
+  BootToMain();
+  UI_IF_SelectSkin* wardrobe = OpenWardrobe();
+  // Across the first page's cells, right to left, further than half a page.
+  const Vec2 start(0.85f * Screen::width(), 0.43f * Screen::height());
+  const Vec2 step(-0.065f * Screen::width(), 0);
+  Input::QueueTouchDown(0, start);
+  Step(1, kDt);
+  for (int i = 1; i <= 10; ++i) {
+    Input::QueueTouchMove(0, start + step * static_cast<float>(i));
+    Step(1, kDt);
+  }
+  Input::QueueTouchUp(0, start + step * 10.f);
+  Frames(0.5f);
+  EXPECT_EQ(wardrobe->skinPager()->CurChildIndex(), 1);
+  EXPECT_EQ(wardrobe->CurSkinPageType(), EUnlockType::CoinUnlock2);
+  EXPECT_EQ(TextOf("SelectSkin", "TextUnlockCost"), std::to_string(ZK_CoreData::_globalData.SkinPrice2));
+  EXPECT_EQ(wardrobe->skinPoints()[1]->sprite, wardrobe->_spritePointOn);
+  EXPECT_EQ(game().GameState(), S::GameMain) << "a drag on the wardrobe starts no run";
 }
 
 TEST_F(SkinScreensTest, PagesHoldTheirKindInTableOrderAndTheFirstAlsoTheSkinsOwnedFromTheStart) {
