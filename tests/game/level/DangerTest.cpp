@@ -118,6 +118,9 @@ TEST_P(ShippedDangerTest, WalkingIntoTheDangerFailsTheRunThatWay) {
 INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                          ::testing::Values(DangerRun{"c1_l04_patrol", Level(4), Danger::Seen},
                                            DangerRun{"c1_l06_patrol", Level(6), Danger::Seen},
+                                           // Straight for the exit's sleeper side: the first skin's knife
+                                           // reaches less far than the wake-up zone, so the guard wakes.
+                                           DangerRun{"c1_l07_sleeper", Level(7), Danger::WokenSleeper},
                                            DangerRun{"c1_l10_patrol", Level(10), Danger::Seen},
                                            // Straight into the beam.
                                            DangerRun{"c2_l01_laser", Level(11), Danger::Laser},
