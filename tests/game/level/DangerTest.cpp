@@ -122,6 +122,8 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            // reaches less far than the wake-up zone, so the guard wakes.
                                            DangerRun{"c1_l07_sleeper", Level(7), Danger::WokenSleeper},
                                            DangerRun{"c1_l10_patrol", Level(10), Danger::Seen},
+                                           // Straight through the gate the patrol watches from its first frame.
+                                           DangerRun{"c1_l10_gate", Level(10), Danger::Seen},
                                            // Straight into the beam.
                                            DangerRun{"c2_l01_laser", Level(11), Danger::Laser},
                                            // Off the switch and into the beam's path: the beam comes
