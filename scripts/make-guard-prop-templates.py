@@ -114,6 +114,13 @@ write("Guard/Shout", {"name": "ShoutGuard", "components": [{"type": "ZK_Guard_Sh
                                        solid("Megaphone", "Cylinder", "Materials/Laser", [0.45, 1.6, 0.35], [0.2, 0.25, 0.2], rot=[90, 0, 0])]),
                                    route([("stand", [0, 0, 0.01])])]})
 
+# A shout guard pacing back and forth between two points 6 units apart
+# (levels move "RoadPoint/P1" and "RoadPoint/P2"), watching ahead as it walks.
+pacing = json.load(open(os.path.join(ROOT, "Guard/Shout.json")))
+pacing["name"] = "ShoutPatrolGuard"
+pacing["children"][2] = route([("normal", [0, 0, 6]), ("normal", [0, 0, 0])])
+write("Guard/ShoutPatrol", pacing)
+
 # A patrol guard held back for an alarm: it waits at its first point until one
 # of that point's event sources fires (a shout guard, glass; levels list them in
 # "RoadPoint/P1"), then walks to its second point and stands watch there for good.
