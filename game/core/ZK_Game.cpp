@@ -107,7 +107,10 @@ void ZK_Game::Init() {
   data->SetBGMAudioOn(data->BGMAudioOn());
   data->SetAudioOn(data->AudioOn());
   Log::Error("~~~Game Initialize success");
-  ApplyStartOptions();
+  // A plot level named on the command line starts a frame later: state
+  // events are delivered newest first, so entering Playing in this same frame
+  // would have the main screen open over the run.
+  if (GameBoot::Options().plotType != ELevelType::Normal) Invoke("ApplyStartOptions", 0.f, [this] { ApplyStartOptions(); });
 }
 
 void ZK_Game::ApplyStartOptions() {
