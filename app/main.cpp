@@ -49,6 +49,8 @@ void DeclareFlags(CommandLine& cl) {
          "press a shown form's control by child name S seconds after start (Main/BtnSet@1); a press whose form or control "
          "is not shown yet is retried for 5 s, then fails (error line, exit status 1 at the end); FORM@S opens a form "
          "by registry name once the game has loaded (SelectLanguage@1)");
+  cl.Add("dev", CommandLine::Kind::Switch, "",
+         "developer run: the HUD shows a DEV button that opens the test panel (levels, sensitivities, colours, unlocks, archive reset)");
   cl.Add("no-state-lines", CommandLine::Kind::Switch, "", "headless: do not print the game state changes (\"state Playing\") on stdout");
 }
 
@@ -107,6 +109,7 @@ int main(int argc, char** argv) {
 
   GameBootOptions boot;
   boot.screens = true;
+  boot.devPanel = cl.Has("dev");
   if (cl.Has("level")) {
     boot.level = cl.GetInt("level", 0);
     if (boot.level < 1) return Fail("--level must be 1 or more");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace tiptoe {
 namespace {
@@ -20,6 +21,7 @@ struct State {
   Vec2 mousePosition{0};
   float scroll = 0;
   std::array<bool, static_cast<size_t>(Key::Count)> keys{}, keysDown{}, keysUp{};
+  std::string typed, queuedText;
   std::vector<QueuedEvent> queue;
   int width = 540, height = 960;
   float dpi = 0;
@@ -48,6 +50,7 @@ float Input::mouseScrollDelta() { return S().scroll; }
 bool Input::GetKey(Key k) { return S().keys[static_cast<size_t>(k)]; }
 bool Input::GetKeyDown(Key k) { return S().keysDown[static_cast<size_t>(k)]; }
 bool Input::GetKeyUp(Key k) { return S().keysUp[static_cast<size_t>(k)]; }
+const std::string& Input::inputString() { return S().typed; }
 
 void Input::QueueTouchDown(int id, Vec2 p, float pressure) {
   S().queue.push_back({QueuedEvent::TouchDown, id, p, pressure});
@@ -63,6 +66,9 @@ void Input::QueueMouseButton(int b, bool down) {
 void Input::QueueScroll(float steps) { S().queue.push_back({QueuedEvent::Scroll, 0, {}, steps}); }
 void Input::QueueKey(Key k, bool down) {
   S().queue.push_back({QueuedEvent::KeyEvent, static_cast<int>(k), {}, 0, down});
+}
+void Input::QueueText(const std::string& text) {
+  S().queuedText += text;
 }
 
 void Input::ApplyQueued() {
@@ -81,6 +87,8 @@ void Input::ApplyQueued() {
   s.keysDown.fill(false);
   s.keysUp.fill(false);
   s.scroll = 0;
+  s.typed = std::move(s.queuedText);
+  s.queuedText.clear();
 
   for (const QueuedEvent& e : s.queue) {
     switch (e.kind) {

@@ -6,6 +6,7 @@
 // Producers (the SDL window, a test script) queue events at any time; the
 // InputSystem applies them at the start of the next frame's update phase, so
 // everything queued before a Tick is seen by that Tick's Update.
+#include <string>
 #include <vector>
 
 #include "engine/core/WorldSystem.h"
@@ -39,6 +40,8 @@ class Input {
   static bool GetKey(Key key);
   static bool GetKeyDown(Key key);
   static bool GetKeyUp(Key key);
+  /// The text typed this frame (UTF-8, in typing order; empty when none).
+  static const std::string& inputString();
 
   // ---- producing ----
   static void QueueTouchDown(int fingerId, Vec2 position, float pressure = 1);
@@ -48,6 +51,8 @@ class Input {
   static void QueueMouseButton(int button, bool down);
   static void QueueScroll(float steps);
   static void QueueKey(Key key, bool down);
+  /// Text the keyboard produced (UTF-8), seen in the next frame's inputString.
+  static void QueueText(const std::string& text);
 
   /// Advances phases (began -> stationary, ended touches dropped, this
   /// frame's downs and ups cleared) and applies the queued events.

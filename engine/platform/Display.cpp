@@ -158,6 +158,7 @@ bool Display::PumpEvents() {
       case SDL_FINGERUP:
         Input::QueueTouchUp(static_cast<int>(e.tfinger.fingerId), fingerToPixels(e.tfinger.x, e.tfinger.y));
         break;
+      case SDL_TEXTINPUT: Input::QueueText(e.text.text); break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
         Key k;

@@ -22,6 +22,8 @@ struct GameBootOptions {
   std::FILE* stateLines = nullptr;
   /// The screens (UI coordinator and forms); off for runs that test the game without them.
   bool screens = false;
+  /// The HUD's developer test panel can be opened (its button is shown).
+  bool devPanel = false;
 };
 
 class GameBoot {

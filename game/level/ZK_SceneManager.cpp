@@ -1,6 +1,8 @@
 #include "game/level/ZK_SceneManager.h"
 
 #include <algorithm>
+#include <cctype>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -270,7 +272,7 @@ void ZK_SceneManager::RefreshLevel() {
   if (root) root->SetLocalRotation(Quat(1, 0, 0, 0));
   _levelTilt.Reset();
 
-  std::string path = _curLevelInfo._levelPrefab;
+  std::string path = _testFloorPath.empty() ? _curLevelInfo._levelPrefab : std::exchange(_testFloorPath, {});
   if (path.empty() || !Templates::Load(path)) {
     Log::Error("关卡" + path + "找不到");
     path = kFallbackFloor;
@@ -287,6 +289,33 @@ void ZK_SceneManager::RefreshLevel() {
   }
   SetBgColor();
   if (ZK_Character* agent = ZK_Character::existing()) agent->ResetVelocity();
+}
+
+bool ZK_SceneManager::RefreshLevel_Test(const std::string& floorName) {
+  // A typed name names a file in the floor folder, nothing outside it.
+  const bool plain = !floorName.empty() && floorName.size() <= 64 &&
+                     std::all_of(floorName.begin(), floorName.end(), [](char c) {
+                       return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+                     });
+  if (!plain) {
+    Log::Error("~~~developer panel: \"" + floorName + "\" is not a floor name (letters, digits, _ and - only)");
+    return false;
+  }
+  const std::string path = std::string(kFormalPrefix) + floorName;
+  if (!Templates::Load(path)) {
+    Log::Error("~~~developer panel: no floor template " + path);
+    return false;
+  }
+  _testFloorPath = path;
+  RefreshLevel();
+  return true;
+}
+
+void ZK_SceneManager::SetBgColor_Test(const Color& c) {
+  if (Camera* background = _spriteGameBG.Get()) background->SetBackgroundColor(c);
+  if (ZK_FloorData* floor = _curLevelData.Get())
+    for (const Ref<MeshRenderer>& ground : floor->_groundMeshRendererList)
+      if (MeshRenderer* r = ground.Get()) r->material()->SetColor("_Color", c);
 }
 
 // ---------------------------------------------------------------------------

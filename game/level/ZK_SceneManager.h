@@ -105,6 +105,12 @@ class ZK_SceneManager : public Mono_Singleton_DontDestroyOnLoad<ZK_SceneManager>
   void SelectLevelType(ELevelType type) { _curLevelType = type; }
   /// Destroys the old floor and builds the floor of the level to play now.
   void RefreshLevel();
+  /// Developer panel: builds the floor template "Level/Formal/<name>" in place
+  /// of the current level's. False (logged) for a name that is not a plain
+  /// file name or a template that does not load.
+  bool RefreshLevel_Test(const std::string& floorName);
+  /// Developer panel: `c` as the background colour and on the floor's ground.
+  void SetBgColor_Test(const Color& c);
   /// The current level is passed: progress, coins, the success screen.
   void GamePass();
   /// Counts the current level as passed.
@@ -144,6 +150,8 @@ class ZK_SceneManager : public Mono_Singleton_DontDestroyOnLoad<ZK_SceneManager>
   /// Chooses the level record; false when a plot package has no levels.
   bool RefreshLevelInfo();
   void ApplyLevelLook();
+  /// Set by RefreshLevel_Test for the one rebuild it asks for.
+  std::string _testFloorPath;
 };
 
 }  // namespace tiptoe

@@ -19,7 +19,9 @@
 #include "game/player/ZK_Character.h"
 #include "game/progression/ZK_NewbieGuide.h"
 #include "game/progression/ZK_RewardSystem.h"
+#include "game/core/GameBoot.h"
 #include "game/screens/ScreenKit.h"
+#include "game/screens/UI_GameTestPanel.h"
 #include "game/ui/UIUtils.h"
 
 namespace tiptoe {
@@ -92,6 +94,8 @@ void UI_IF_Game::Init() {
   RigisterButtonObjectEvent("BtnReSet", [](GameObject*) { ZK_SceneManager::instance()->RefreshLevel(); });
   RigisterButtonObjectEvent("BtnBack", [](GameObject*) { ZK_Game::instance()->SetGameState(EGameState::GameMain); });
   RigisterButtonObjectEvent("BtnSkip", [](GameObject*) { ZK_SceneManager::instance()->CB_Skip(); });
+  RigisterButtonObjectEvent("BtnAddGold", [](GameObject*) { ZK_CoreData::instance()->AddMoneyNumber(10000, true); });
+  if (auto* panel = Get<UI_GameTestPanel>(me, "TestPanel")) panel->Init(this, GameBoot::Options().devPanel);
   Vis(_gameRoot.Get(), false);
   StopAllRoutines();
   curMoney = ZK_CoreData::instance()->MoneyNumber();
@@ -289,9 +293,12 @@ void UI_IF_Game::SetCoinBG() {
 }
 
 void UI_IF_Game::RefreshUIColor() {
+  if (ZK_SceneManager* scene = ZK_SceneManager::existing()) ApplyUIColor(scene->GetCurUIColor());
+}
+
+void UI_IF_Game::ApplyUIColor(const Color& ui) {
   ZK_SceneManager* scene = ZK_SceneManager::existing();
   if (!scene) return;
-  const Color ui = scene->GetCurUIColor();
   const Color plotInk(59 / 255.f, 35 / 255.f, 149 / 255.f, 1.f);
   const bool normal = scene->CurLevelType() == ELevelType::Normal;
   if (_imgCoinBg) _imgCoinBg->color = normal ? ui : Color::White();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 #include "engine/math/MathUtil.h"
 #include "game/SUIFW/BaseUIForm.h"
 #include "game/core/EGameState.h"
@@ -32,6 +33,8 @@ class UI_IF_Game : public BaseUIForm {
   void RefreshLanguage() override {}
   void Refresh() override;
   void RefreshUIColor() override;
+  /// Colours the coin plate, level text and back button with `ui` as RefreshUIColor does with the level's.
+  void ApplyUIColor(const Color& ui);
   void onUpdate() override;
 
   void RefreshMoneyNum(bool isDelay);

@@ -193,9 +193,12 @@ Routine UI_IF_GameTop::FadeToLevel() {
 }
 
 void UI_IF_GameTop::RefreshUIColor() {
+  if (ZK_SceneManager* scene = ZK_SceneManager::existing()) ApplyUIColor(scene->GetCurUIColor());
+}
+
+void UI_IF_GameTop::ApplyUIColor(const Color& ui) {
   ZK_SceneManager* scene = ZK_SceneManager::existing();
   if (!scene) return;
-  const Color ui = scene->GetCurUIColor();
   if (_textLevelBegin) _textLevelBegin->color = ui;
   if (_textLevelEnd) _textLevelEnd->color = ui;
   if (scene->CurLevelType() == ELevelType::Normal) {

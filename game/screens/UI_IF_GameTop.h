@@ -30,6 +30,8 @@ class UI_IF_GameTop : public BaseUIForm {
   void RefreshLanguage() override {}
   void Refresh() override {}
   void RefreshUIColor() override;
+  /// Colours the chapter texts (and level number) with `ui` as RefreshUIColor does with the level's.
+  void ApplyUIColor(const Color& ui);
   void onUpdate() override;
   void RefreshMainUI();
   void RefreshGameUI();

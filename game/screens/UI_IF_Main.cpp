@@ -117,9 +117,10 @@ void UI_IF_Main::SetPlotRed() {
 }
 
 void UI_IF_Main::RefreshUIColor() {
-  ZK_SceneManager* scene = ZK_SceneManager::existing();
-  if (!scene) return;
-  const Color c = scene->GetCurUIColor();
+  if (ZK_SceneManager* scene = ZK_SceneManager::existing()) ApplyUIColor(scene->GetCurUIColor());
+}
+
+void UI_IF_Main::ApplyUIColor(const Color& c) {
   if (auto* img = Get<Image>(gameObject(), "BtnSet")) img->color = c;
   for (const char* name : {"ImageTittle", "ImageTittle2"})
     if (auto* img = Get<Image>(gameObject(), name)) img->color = c;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 #include "engine/math/MathUtil.h"
 #include "game/SUIFW/BaseUIForm.h"
 
@@ -24,6 +25,8 @@ class UI_IF_Main : public BaseUIForm {
   void RefreshLanguage() override {}
   void Refresh() override;
   void RefreshUIColor() override;
+  /// Colours the settings button and the title texts with `c` as RefreshUIColor does with the level's.
+  void ApplyUIColor(const Color& c);
   void onUpdate() override;
   void OnHide() override;
 

@@ -1,4 +1,5 @@
 from uiforms.kit import *
+from uiforms.dev_panel import panel_tree
 
 FORMS = {}
 
@@ -30,6 +31,7 @@ FORMS["Game"] = form("Game", "UI_IF_Game", [
         node("DarkMask", at(0, 0, 4000, 4000), [img([0, 0, 0, 0.6], "Image/Icon/UI/DarkMask")], active=False),
         icon("ImgItemIcon", at(0, 0, 140, 140), None, active=False),
     ]),
+    panel_tree(),
 ])
 
 FORMS["GameTop"] = form("GameTop", "UI_IF_GameTop", [

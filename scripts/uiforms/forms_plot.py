@@ -37,11 +37,13 @@ FORMS["PlotCell"] = node("PlotCell", at(0, 0, 480, 290), [{
         # Covers the progress row, which means nothing before the package opens.
         node("UnlockPlate", at(75, 5, 330, 100), [img("#222B44")]),
         label("TextUnlockLevel", at(80, 5, 310, 90), "", 30, SOFT, align="MiddleLeft"),
-        button("BtnAD", at(75, -95, 310, 76), ACCENT, anim="Anim/UI/AdButton", active=False, children=[
-            node("HasAD", full(), [], [label("Label", full(), "Unlock", 40, INK, tid=605, bold=True),
-                                      label("Play", at(-120, 0, 56, 56), "▶", 36, INK)]),
-            node("NoAD", full(), [img([0, 0, 0, 0.25])], [label("Label", full(), "Video loading...", 30, INK, tid=603)]),
-            label("TextADCount", at(115, 0, 70, 56), "0/1", 30, INK, bold=True, active=False)]),
+        # Clear of the reward on its left.
+        button("BtnAD", at(105, -95, 250, 76), ACCENT, anim="Anim/UI/AdButton", active=False, children=[
+            node("HasAD", full(), [], [label("Label", at(14, 0, 214, 70), "Unlock", 30, INK, tid=605, bold=True),
+                                      label("Play", at(-104, 0, 36, 56), "▶", 28, INK)]),
+            node("NoAD", full(), [img([0, 0, 0, 0.25])], [label("Label", full(), "Video loading...", 26, INK, tid=603)]),
+            # Ads watched of those the package takes, on the button's upper corner.
+            label("TextADCount", at(95, 56, 70, 36), "0/1", 28, SOFT, bold=True, active=False)]),
     ]),
 ])
 

@@ -2,10 +2,13 @@
 // that answer them.
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "support/EngineFixture.h"
 #include "UITestScene.h"
@@ -244,6 +247,48 @@ TEST_F(UIEventTest, ClampedScrollViewKeepsItsContentInside) {
   TouchUp(0, c + Vec2(0, 1000));
   Step();
   EXPECT_NEAR(content->anchoredPosition.y, 600, 1e-3f) << "the content's bottom stops at the view's bottom";
+}
+
+TEST_F(UIEventTest, AnInputFieldTakesTypedTextOnlyWhileItHasTheFocus) {
+  auto field = [&](const char* name, Vec2 pos) {
+    GameObject* go = Box(name, pos, {400, 100});
+    MakeRect("Text", go, {0, 0}, {400, 100})->gameObject()->AddComponent<Text>();
+    return go->AddComponent<InputField>();
+  };
+  InputField* a = field("A", {0, 300});
+  InputField* b = field("B", {0, -300});
+  std::vector<std::string> ended;
+  a->onEndEdit.AddListener([&](std::string t) { ended.push_back("A " + t); });
+  b->onEndEdit.AddListener([&](std::string t) { ended.push_back("B " + t); });
+  auto shown = [](InputField* f) { return f->textComponent ? f->textComponent->text : "<no text>"; };
+
+  Input::QueueText("lost");
+  Step();
+  EXPECT_EQ(a->text(), "") << "nothing has the focus yet";
+  Tap(CentreOf(a->gameObject()));
+  ASSERT_TRUE(a->isFocused());
+  Input::QueueText("ab");
+  Input::QueueText("\xC3\xA9");  // one two-byte character
+  Step();
+  EXPECT_EQ(a->text(), "ab\xC3\xA9");
+  EXPECT_EQ(shown(a), "ab\xC3\xA9|") << "a caret while focused";
+  Input::QueueKey(Key::Backspace, true);
+  Step();
+  Input::QueueKey(Key::Backspace, false);
+  EXPECT_EQ(a->text(), "ab") << "Backspace takes the whole character off";
+
+  Tap(CentreOf(b->gameObject()));
+  EXPECT_TRUE(b->isFocused());
+  EXPECT_FALSE(a->isFocused());
+  EXPECT_EQ(shown(a), "ab");
+  Input::QueueText("7");
+  Input::QueueKey(Key::Return, true);
+  Step();
+  EXPECT_FALSE(b->isFocused()) << "Return ends the edit";
+  Input::QueueText("8");
+  Step();
+  EXPECT_EQ(b->text(), "7");
+  EXPECT_EQ(ended, (std::vector<std::string>{"A ab", "B 7"}));
 }
 
 }  // namespace tiptoe::test

@@ -322,18 +322,11 @@ TEST_P(TrailOfferTest, TakingOrRefusingLeadsToTheSuccessScreenOfTheLevelWon) {
   EXPECT_TRUE(trails().CheckCanShow(tried));
   EXPECT_EQ(TextOf("GetTrailing", "TextTrailingName"), screens::Txt(trails().GetTrailingInfo(tried)->_nameID));
 
-  LogCapture log;
   ASSERT_TRUE(D::Press("GetTrailing", c.take ? "BtnGetTrailing" : "BtnClose"));
   Step(1, kDt);
-  const std::string success = c.plot ? "PlotSettlementSucceed" : "SettlementSucceed";
   EXPECT_FALSE(D::Shown("GetTrailing"));
+  EXPECT_TRUE(D::Shown(c.plot ? "PlotSettlementSucceed" : "SettlementSucceed"));
   EXPECT_FALSE(D::Shown(c.plot ? "SettlementSucceed" : "PlotSettlementSucceed"));
-  if (UIManager::GetInstance()->formsPaths().count(success)) {
-    EXPECT_TRUE(D::Shown(success)) << success;
-  } else {
-    // A build whose form path table lacks the plot success screen still asks for it by name.
-    EXPECT_TRUE(log.Contains("uiFormName=" + success)) << success;
-  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Offers, TrailOfferTest,
