@@ -21,6 +21,7 @@
 #include "game/player/ZK_Character2.h"
 #include "game/player/ZK_Import.h"
 #include "game/progression/ProgressionHooks.h"
+#include "game/screens/UI_Diplomats.h"
 
 namespace tiptoe {
 namespace {
@@ -138,7 +139,7 @@ void ZK_Game::EnterState(EGameState value) {
   ZK_SceneManager* scene = ZK_SceneManager::existing();
   switch (value) {
     case EGameState::GameMain:
-      CallHook(hooks.setExitGameInPlot, scene && scene->CurLevelType() != ELevelType::Normal);
+      UI_Diplomats::instance()->_exitGameInPlot = scene && scene->CurLevelType() != ELevelType::Normal;
       ClearItemEffect();
       CallHook(hooks.stopTryOutTrailing);
       if (scene) {

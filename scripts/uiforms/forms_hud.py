@@ -17,8 +17,10 @@ FORMS["Game"] = form("Game", "UI_IF_Game", [
         icon("imgCoin", at(-120, 0, 72, 72), "Image/Icon/Reward/Gold"),
         label("TextCion", rt((0, 0), (1, 1), (40, 0), (-80, 0)), "0 ", 64, bold=True)]),
     node("GameRoot", full(), [], [
-        label("TextLevelNum", at(0, -110, 600, 96, 0.5, 1), "Level 1", 64, "#FFFFFF", bold=True),
-        node("KeyParent", at(0, -210, 300, 70, 0.5, 1), [], [key_row("KeyRoot", 3, (0, 0))]),
+        # The top bar ("GameTop") shows the level number in play, with the boss mark; this
+        # copy stays hidden so the number is not written twice.
+        label("TextLevelNum", at(0, -110, 600, 96, 0.5, 1), "Level 1", 64, "#FFFFFF", bold=True, active=False),
+        node("KeyParent", at(0, -340, 300, 70, 0.5, 1), [], [key_row("KeyRoot", 3, (0, 0))]),
         glyph_button("BtnBack", at(100, -110, 120, 110, 0, 1), ACCENT, "Back", glyph_child="ImgBackIcon"),
         glyph_button("BtnReSet", at(100, -240, 120, 110, 0, 1), ACCENT, "Restart"),
         node("SkipRoot", at(150, 160, 240, 120, 0, 0), [], [button("BtnSkip", full(), BLUE, "Skip Level", tid=21, size=40)]),

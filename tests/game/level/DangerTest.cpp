@@ -135,6 +135,12 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            DangerRun{"c2_l05_laser", Level(15), Danger::Laser},
                                            // The laser held off, but too long spent before the run for the key.
                                            DangerRun{"c2_l05_laser_back", Level(15), Danger::Laser},
+                                           // Up the middle in front of the pacing shout guard: its alarm
+                                           // posts the two waiting guards at the gap to the exit.
+                                           DangerRun{"c2_l06_shout", Level(16), Danger::Seen},
+                                           // The crate run into the window breaks it, which calls the same
+                                           // guards out; the winning finger's timing no longer gets through.
+                                           DangerRun{"c2_l06_glass", Level(16), Danger::Seen},
                                            // Across the bridge: its laser never goes off.
                                            DangerRun{"c2_l08_laser", Level(18), Danger::Laser},
                                            // Off the platform's landing before the platform is there.
