@@ -217,6 +217,8 @@ TEST_F(PlotScreensTest, ReplayingTheLastStageOnlyOffersCloseAndPaysNothing) {
 
 TEST_F(PlotScreensTest, ClosingAfterAMiddleStagePlaysTheNextStage) {
   BootWith(Plot(ELevelType::Space, 2), S::Playing);
+  Frames(0.5f);
+  EXPECT_FALSE(D::Shown("Main")) << "a plot level chosen at start plays without the menu over it";
   Win();
   ASSERT_TRUE(D::Shown("PlotSettlementSucceed"));
   EXPECT_EQ(TextOf("PlotSettlementSucceed", "TextLevel"), screens::TxtFmt(59, 2));
