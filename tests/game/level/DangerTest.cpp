@@ -161,7 +161,9 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            DangerRun{"c2_l10_laser", Level(20), Danger::Laser},
                                            DangerRun{"c2_l10_patrol", Level(20), Danger::Seen},
                                            // Onto the trap door while the switch still holds it open.
-                                           DangerRun{"c2_l10_trapdoor", Level(20), Danger::Fall}),
+                                           DangerRun{"c2_l10_trapdoor", Level(20), Danger::Fall},
+                                           // Up the middle at once, into the night patrol coming the other way.
+                                           DangerRun{"dark_01_patrol", Plot(ELevelType::Dark), Danger::Seen}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
