@@ -114,6 +114,13 @@ write("Guard/Shout", {"name": "ShoutGuard", "components": [{"type": "ZK_Guard_Sh
                                        solid("Megaphone", "Cylinder", "Materials/Laser", [0.45, 1.6, 0.35], [0.2, 0.25, 0.2], rot=[90, 0, 0])]),
                                    route([("stand", [0, 0, 0.01])])]})
 
+# A shout guard pacing back and forth between two points 6 units apart
+# (levels move "RoadPoint/P1" and "RoadPoint/P2"), watching ahead as it walks.
+pacing = json.load(open(os.path.join(ROOT, "Guard/Shout.json")))
+pacing["name"] = "ShoutPatrolGuard"
+pacing["children"][2] = route([("normal", [0, 0, 6]), ("normal", [0, 0, 0])])
+write("Guard/ShoutPatrol", pacing)
+
 # A patrol guard held back for an alarm: it waits at its first point until one
 # of that point's event sources fires (a shout guard, glass; levels list them in
 # "RoadPoint/P1"), then walks to its second point and stands watch there for good.
@@ -123,11 +130,19 @@ on_alarm["children"][2] = route([("event", [0, 0, 0.01]), ("stand", [0, 0, 6])])
 write("Guard/PatrolOnAlarm", on_alarm)
 
 # A sleeping guard: lies in its wake-up zone; no rigid body until it wakes or dies.
+# The zone reaches 5 units out, as far as the agent's knife: a knife skin cannot
+# creep up and stab a sleeper without waking it first, so the sleeper stays a
+# danger to walk around. A faint square on the floor shows the zone; it belongs
+# to the sleep look and goes with it when the guard wakes or dies.
+SLEEP_ZONE = 10
 write("Guard/Sleep", {"name": "SleepGuard",
-                      "components": [{"type": "ZK_Guard_Sleep", "_guardType": 1, "_sleepEffect": {"ref": "Zzz"}},
-                                     trigger((4, 2, 4), (0, 1, 0))],
+                      "components": [{"type": "ZK_Guard_Sleep", "_guardType": 1, "_sleepEffect": {"ref": "Sleeping"}},
+                                     trigger((SLEEP_ZONE, 2, SLEEP_ZONE), (0, 1, 0))],
                       "children": [body(False, rigid=False, lying=True),
-                                   solid("Zzz", "Sphere", "Materials/Coin", [0, 1.6, 0], [0.3, 0.3, 0.3], color="#B8D8FF")]})
+                                   {"name": "Sleeping", "children": [
+                                       solid("Zzz", "Sphere", "Materials/Coin", [0, 1.6, 0], [0.3, 0.3, 0.3], color="#B8D8FF"),
+                                       solid("Zone", "Box", "Prefab/Props/Materials/SleepZone", [0, 0.015, 0],
+                                             [SLEEP_ZONE, 0.01, SLEEP_ZONE])]}]})
 print("guards written")
 
 
@@ -168,6 +183,7 @@ material("MoneyBox", "Standard", "#2E8B57")
 material("ChestKey", "Standard", "#FFB000", {"_EmissionColor": [0.3, 0.2, 0, 0]})
 material("TryTrail", "Standard", "#C86DD7", {"_EmissionColor": [0.25, 0.05, 0.3, 0]})
 material("DeadWall", "StandardTransparent", [0.9, 0.2, 0.6, 0.35])
+material("SleepZone", "StandardTransparent", [0.55, 0.7, 1, 0.22])
 
 
 def switch(kind, at, size=(2, 0.4, 2), with_coll=True):
@@ -362,12 +378,18 @@ write("Props/RevolvingDoor", {"name": "RevolvingDoor",
                                            solid("Pivot", "Cylinder", "Materials/LaserPost", [-2, 1, 0], [0.35, 1, 0.35]),
                                            switch("MC_Switch_RevolvingDoor", [2, 0, -3], with_coll=False)]})
 
-# Wooden door: a free door on a hinge joint is physics only; here a light panel the agent pushes aside.
+# Wooden door: a free door swinging about a vertical hinge at its left edge (x = -1.5,
+# the end of the wall it hangs on). The body's centre of mass sits on the hinge
+# line and may not move, and only turning about the vertical is free, so a push
+# swings the leaf about that edge. The leaf stops 0.1 short of the hinge so it
+# never grinds against the wall it hangs on; angular drag lets it come to rest.
 write("Props/WoodenDoor", {"name": "WoodenDoor", "layer": "Obstacle",
                            "components": [{"type": "ZK_Prop_WoodenDoor", "_propType": 1},
-                                          {"type": "Rigidbody", "mass": 0.5, "constraints": 84},
-                                          {"type": "BoxCollider", "size": [3, 2, 0.2], "center": [0, 1, 0]}],
-                           "children": [solid("Leaf", "Box", MAT + "Door", [0, 1, 0], [3, 2, 0.2])]})
+                                          {"type": "Rigidbody", "mass": 0.5, "angularDrag": 2, "centerOfMass": [-1.5, 1, 0],
+                                           "constraints": ["FreezePosition", "FreezeRotationX", "FreezeRotationZ"]},
+                                          {"type": "BoxCollider", "size": [2.9, 2, 0.2], "center": [0.05, 1, 0]}],
+                           "children": [solid("Leaf", "Box", MAT + "Door", [0.05, 1, 0], [2.9, 2, 0.2]),
+                                        solid("Hinge", "Cylinder", "Materials/LaserPost", [-1.45, 1, 0], [0.12, 1, 0.12])]})
 
 # Glass wall: breaks when something faster than 6 units a second hits it.
 write("Props/Glass", {"name": "Glass", "layer": "Glass",

@@ -30,10 +30,8 @@ struct GameHooks {
   // ---- UI coordinator and screens ----
   std::function<void()> initUICoordinator;              // UI_Diplomats init (registers for GameState)
   std::function<bool()> showsLoadingScreen;             // true: the coordinator opens "Test" with its loader
-  std::function<void(bool)> setExitGameInPlot;          // UI_Diplomats._exitGameInPlot
   std::function<void()> showChestRoom;                  // close normal forms, show "ChestRoom"
   std::function<void()> refreshUIColor;                 // UIManager RefreshUIColor
-  std::function<void()> mainFormSetPlotRed;             // "Main" open and shown: SetPlotRed
   /// UI_Diplomats.RefreshShowMoneyText(isDelay): show the archive's coin count again;
   /// isDelay lets the shown number catch up with a flying-coin effect.
   std::function<void(bool isDelay)> refreshShowMoneyText;
@@ -43,10 +41,6 @@ struct GameHooks {
   std::function<void()> keyNumberChanged;                // UI_Diplomats.CB_KeyNumberChanged (chest key taken)
   std::function<void(int)> guideUnlockItem;             // UI_Diplomats.GuideUnlockItem(ESkillType)
   std::function<std::string(int)> showText;             // LanguageMgr.ShowText(text id)
-  /// UI_Diplomats.SwitchItemList: the in-level item buttons follow an item that started.
-  std::function<void()> switchItemList;
-  /// UI_Diplomats.RefreshItemNumberText: the in-level item display after the gun fired.
-  std::function<void()> refreshItemNumberText;
   /// UI_Diplomats.CB_RefreshGetItem: the skill screen and in-level item display after an upgrade.
   std::function<void()> cbRefreshGetItem;
   /// UI_Diplomats relays after a rewarded ad paid out; each reaches its screen only while shown.

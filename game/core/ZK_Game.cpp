@@ -21,6 +21,7 @@
 #include "game/player/ZK_Character2.h"
 #include "game/player/ZK_Import.h"
 #include "game/progression/ProgressionHooks.h"
+#include "game/screens/UI_Diplomats.h"
 
 namespace tiptoe {
 namespace {
@@ -107,7 +108,10 @@ void ZK_Game::Init() {
   data->SetBGMAudioOn(data->BGMAudioOn());
   data->SetAudioOn(data->AudioOn());
   Log::Error("~~~Game Initialize success");
-  ApplyStartOptions();
+  // A plot level chosen at start waits for the next frame: started in this one, its Playing
+  // would be dispatched before GameMain (the bus delivers newest first) and the menu would
+  // open over the level.
+  _startOptionsPending = true;
 }
 
 void ZK_Game::ApplyStartOptions() {
@@ -135,7 +139,7 @@ void ZK_Game::EnterState(EGameState value) {
   ZK_SceneManager* scene = ZK_SceneManager::existing();
   switch (value) {
     case EGameState::GameMain:
-      CallHook(hooks.setExitGameInPlot, scene && scene->CurLevelType() != ELevelType::Normal);
+      UI_Diplomats::instance()->_exitGameInPlot = scene && scene->CurLevelType() != ELevelType::Normal;
       ClearItemEffect();
       CallHook(hooks.stopTryOutTrailing);
       if (scene) {
@@ -251,6 +255,11 @@ void ZK_Game::Update() {
       if (ZK_ItemSystem* items = ZK_ItemSystem::existing()) items->DoUpdate(dt);
       break;
     case EGameState::GameMain:
+      if (_startOptionsPending) {
+        _startOptionsPending = false;
+        ApplyStartOptions();
+        break;
+      }
       CheckStartPlaying();
       break;
     default:

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/core/GameHooks.h"
 #include "game/data/ZK_CoreData.h"
+#include "game/screens/UI_Diplomats.h"
 
 namespace tiptoe {
 
@@ -36,7 +36,7 @@ void ZK_ItemSystem::ClearEffect() {
 
 void ZK_ItemSystem::Use(ZK_ItemBase& item) {
   if (InEffect(item)) return;
-  CallHook(GameHooks::Get().switchItemList);
+  UI_Diplomats::instance()->SwitchItemList();
   item.DoEnter();
   _effectList.push_back(&item);
 }

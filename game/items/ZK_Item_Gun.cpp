@@ -4,7 +4,6 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
-#include "game/core/GameHooks.h"
 #include "game/core/ZK_Game.h"
 #include "game/guards/ZK_GuardBase.h"
 #include "game/guards/ZK_GuardManager.h"
@@ -12,6 +11,7 @@
 #include "game/level/ZK_FloorData.h"
 #include "game/level/ZK_SceneManager.h"
 #include "game/player/ZK_Character.h"
+#include "game/screens/UI_Diplomats.h"
 
 namespace tiptoe {
 
@@ -41,7 +41,7 @@ bool ZK_Item_Gun::DoUpdate(float /*dt*/) {
   if (!target) return true;
   Log::Info("~~~gun fires at " + target->gameObject()->name());
   agent->ShootGuard(target);
-  CallHook(GameHooks::Get().refreshItemNumberText);
+  UI_Diplomats::instance()->RefreshItemNumberText();
   ZK_SkillSystem::instance()->UseSkillGunSuccessed();
   return false;
 }

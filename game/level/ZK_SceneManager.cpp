@@ -23,6 +23,7 @@
 #include "game/level/ZK_FloorData.h"
 #include "game/player/ZK_Character.h"
 #include "game/player/ZK_Character2.h"
+#include "game/screens/UI_Diplomats.h"
 
 
 namespace tiptoe {
@@ -402,7 +403,7 @@ void ZK_SceneManager::RefreshPlotRemind() {
 
 void ZK_SceneManager::ResetPlotRemind() {
   isPlotRemind = false;
-  CallHook(GameHooks::Get().mainFormSetPlotRed);
+  UI_Diplomats::instance()->SetPlotRed();
 }
 
 void ZK_SceneManager::HandBackProgress() {

@@ -41,14 +41,12 @@ void UI_Diplomats::Init() {
   // Callers that reach the screens through slots find them filled from here on.
   GameHooks& h = GameHooks::Get();
   Fill(h.showsLoadingScreen, [] { return true; });
-  Fill(h.setExitGameInPlot, [](bool v) { UI_Diplomats::instance()->_exitGameInPlot = v; });
   Fill(h.showChestRoom, [] {
     UI_Diplomats* ui = UI_Diplomats::instance();
     ui->CloseAllNormalUI();
     ui->ShowUI("ChestRoom");
   });
   Fill(h.refreshUIColor, [] { UI_Diplomats::instance()->RefreshUIColor(); });
-  Fill(h.mainFormSetPlotRed, [] { UI_Diplomats::instance()->SetPlotRed(); });
   Fill(h.refreshShowMoneyText, [](bool d) { UI_Diplomats::instance()->RefreshShowMoneyText(d); });
   Fill(h.showUI, [](const std::string& name) { UI_Diplomats::instance()->ShowUI(name); });
   Fill(h.keyNumberChanged, [] { UI_Diplomats::instance()->CB_KeyNumberChanged(); });

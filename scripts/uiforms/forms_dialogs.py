@@ -49,8 +49,9 @@ FORMS["RateUs"] = form("RateUs", "UI_IF_RateUs", [
 FORMS["OffLine"] = form("OffLine", "UI_IF_OffLine", [
     panel("Panel", at(0, 0, 860, 800), [
         label("TextTips", at(0, 240, 760, 200), "Welcome back!", 64, ACCENT, tid=504, bold=True),
-        label("MultipleText", at(0, 60, 760, 80), "", 52),
-        label("MultipleNoadText", at(0, -30, 760, 80), "", 44),
+        icon("ImgCoin", at(0, 95, 140, 140), "Image/Icon/Reward/Gold"),
+        label("MultipleText", at(0, 0, 760, 70), "", 52),
+        label("MultipleNoadText", at(0, -60, 760, 60), "", 44),
         button("BtnAD", at(0, -170, 520, 130), ACCENT, "x3", ink=INK, anim="Anim/UI/AdButton"),
         button("BtnOK", at(0, -310, 520, 110), BLUE, "OK", tid=44, size=52),
         node("BtnLight", at(0, 0, 1, 1), [])]),

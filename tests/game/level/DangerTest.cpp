@@ -118,7 +118,12 @@ TEST_P(ShippedDangerTest, WalkingIntoTheDangerFailsTheRunThatWay) {
 INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                          ::testing::Values(DangerRun{"c1_l04_patrol", Level(4), Danger::Seen},
                                            DangerRun{"c1_l06_patrol", Level(6), Danger::Seen},
+                                           // Straight for the exit's sleeper side: the first skin's knife
+                                           // reaches less far than the wake-up zone, so the guard wakes.
+                                           DangerRun{"c1_l07_sleeper", Level(7), Danger::WokenSleeper},
                                            DangerRun{"c1_l10_patrol", Level(10), Danger::Seen},
+                                           // Straight through the gate the patrol watches from its first frame.
+                                           DangerRun{"c1_l10_gate", Level(10), Danger::Seen},
                                            // Straight into the beam.
                                            DangerRun{"c2_l01_laser", Level(11), Danger::Laser},
                                            // Off the switch and into the beam's path: the beam comes
@@ -135,6 +140,12 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            DangerRun{"c2_l05_laser", Level(15), Danger::Laser},
                                            // The laser held off, but too long spent before the run for the key.
                                            DangerRun{"c2_l05_laser_back", Level(15), Danger::Laser},
+                                           // Up the middle in front of the pacing shout guard: its alarm
+                                           // posts the two waiting guards at the gap to the exit.
+                                           DangerRun{"c2_l06_shout", Level(16), Danger::Seen},
+                                           // The crate run into the window breaks it, which calls the same
+                                           // guards out; the winning finger's timing no longer gets through.
+                                           DangerRun{"c2_l06_glass", Level(16), Danger::Seen},
                                            // Across the bridge: its laser never goes off.
                                            DangerRun{"c2_l08_laser", Level(18), Danger::Laser},
                                            // Off the platform's landing before the platform is there.
@@ -150,7 +161,9 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            DangerRun{"c2_l10_laser", Level(20), Danger::Laser},
                                            DangerRun{"c2_l10_patrol", Level(20), Danger::Seen},
                                            // Onto the trap door while the switch still holds it open.
-                                           DangerRun{"c2_l10_trapdoor", Level(20), Danger::Fall}),
+                                           DangerRun{"c2_l10_trapdoor", Level(20), Danger::Fall},
+                                           // Up the middle at once, into the night patrol coming the other way.
+                                           DangerRun{"dark_01_patrol", Plot(ELevelType::Dark), Danger::Seen}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -78,6 +78,33 @@ TEST_F(LevelPieceFixture, ShippedLaserEndsTheRunWhenTheAgentWalksIntoTheBeam) {
   EXPECT_TRUE(Caught());
 }
 
+// The door hangs on its left edge: pushed at its free end it turns about the
+// vertical line through the hinge, which stays where the level put it.
+TEST_F(LevelPieceFixture, ShippedWoodenDoorSwingsAboutItsHingeEdge) {
+  GameObject* go = Templates::Instantiate("Prefab/Props/WoodenDoor", props->transform());
+  go->transform()->SetPosition({0, 0, 5});
+  InitFloor();
+  StartRun();
+  MoveAgent({-20, 1, -20});
+  const Vec3 hinge{-1.5f, 1, 5};
+  // A body walks through the doorway near the free end.
+  auto* pusher = Body("Pusher", {1, 1, 4.4f})->GetComponent<Rigidbody>();
+  pusher->SetIsKinematic(false);
+  pusher->SetMass(5);
+  for (int i = 0; i < 30; ++i) {
+    pusher->SetVelocity({0, 0, 4});
+    Play(1);
+  }
+  Transform* door = go->transform();
+  const float yaw = door->eulerAngles().y;
+  EXPECT_TRUE(yaw > 200 && yaw < 340) << "swung open away from the push, yaw " << yaw;
+  EXPECT_NEAR(glm::distance(door->TransformPoint({-1.5f, 1, 0}), hinge), 0, 0.02f) << "the hinge edge stays put";
+  EXPECT_NEAR(door->up().y, 1, 1e-3f) << "turns about the vertical only";
+  const Vec3 freeEnd = door->TransformPoint({1.5f, 1, 0});
+  EXPECT_NEAR(glm::distance(freeEnd, hinge), 3, 0.02f);
+  EXPECT_GT(freeEnd.z, 6) << "the free end went through the doorway";
+}
+
 // The guard trigger listens for the agent, guards, props and decorations: a
 // crate shoved into a tripwire calls out the guard waiting on it, as the
 // agent walking through does.
