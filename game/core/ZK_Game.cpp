@@ -108,7 +108,10 @@ void ZK_Game::Init() {
   data->SetBGMAudioOn(data->BGMAudioOn());
   data->SetAudioOn(data->AudioOn());
   Log::Error("~~~Game Initialize success");
-  ApplyStartOptions();
+  // A plot level chosen at start waits for the next frame: started in this one, its Playing
+  // would be dispatched before GameMain (the bus delivers newest first) and the menu would
+  // open over the level.
+  _startOptionsPending = true;
 }
 
 void ZK_Game::ApplyStartOptions() {
@@ -252,6 +255,11 @@ void ZK_Game::Update() {
       if (ZK_ItemSystem* items = ZK_ItemSystem::existing()) items->DoUpdate(dt);
       break;
     case EGameState::GameMain:
+      if (_startOptionsPending) {
+        _startOptionsPending = false;
+        ApplyStartOptions();
+        break;
+      }
       CheckStartPlaying();
       break;
     default:

@@ -86,6 +86,8 @@ class ZK_Game : public Mono_Singleton_DontDestroyOnLoad<ZK_Game> {
   void ApplyStartOptions();
 
   bool _initialized = false;
+  /// ApplyStartOptions is due on the first GameMain frame after Init.
+  bool _startOptionsPending = false;
 };
 
 /// The state name as the headless state lines and logs print it.

@@ -9,8 +9,10 @@ for i, (kind, sprite) in enumerate([("Gun", "Skill_Gun"), ("Reducer", "Skill_Red
     skill_btns.append(button(f"Btn{kind}", at(-110, 180 + i * 200, 170, 170, 1, 0), "#FFFFFF", active=False, children=[
         icon(f"Icon{kind}", at(0, 0, 140, 140), f"Image/Icon/Skill/{sprite}",
              comps=[{"type": "Animator", "controller": "Anim/UI/SkillButton"}]),
-        node(f"Img{kind}Mask", at(0, 0, 150, 150), [img(DIM, UI_ICON + "Dot", imageType="Filled", fillMethod="Radial360", fillAmount=0)], active=False),
-        label(f"Text{kind}Timer", full(), "", 48, bold=True),
+        # The timer lives in the cool-down mask, so a usable skill shows no "0s".
+        node(f"Img{kind}Mask", at(0, 0, 150, 150), [img(DIM, UI_ICON + "Dot", imageType="Filled", fillMethod="Radial360", fillAmount=0)],
+             [label(f"Text{kind}Timer", rt((0, 0), (1, 1), (0, 0), (40, 0)), "", 44, bold=True,
+                    comps=[{"type": "ModifiedShadow", "effectColor": [0, 0, 0, 0.6], "effectDistance": [3, -3]}])], active=False),
         glyph(f"Img{kind}Lock", at(55, -55, 60, 60), "Lock", "#555555", active=False)]))
 FORMS["Game"] = form("Game", "UI_IF_Game", [
     node("ImgCoinBg", at(-200, -110, 320, 96, 1, 1), [plate(GOOD)], [
@@ -30,7 +32,7 @@ FORMS["Game"] = form("Game", "UI_IF_Game", [
         icon("ImgEnd", at(0, 0, 1, 1, 0, 0), None, [0, 0, 0, 0]),
         icon("ImgEndBG", at(0, 0, 1, 1, 0, 0), None, [0, 0, 0, 0]),
     ] + skill_btns + [
-        node("DarkMask", at(0, 0, 4000, 4000), [img([0, 0, 0, 0.6])], active=False),
+        node("DarkMask", at(0, 0, 4000, 4000), [img([0, 0, 0, 0.6], "Image/Icon/UI/DarkMask")], active=False),
         icon("ImgItemIcon", at(0, 0, 140, 140), None, active=False),
     ]),
     panel_tree(),

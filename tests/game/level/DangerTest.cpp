@@ -118,7 +118,12 @@ TEST_P(ShippedDangerTest, WalkingIntoTheDangerFailsTheRunThatWay) {
 INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                          ::testing::Values(DangerRun{"c1_l04_patrol", Level(4), Danger::Seen},
                                            DangerRun{"c1_l06_patrol", Level(6), Danger::Seen},
+                                           // Straight for the exit's sleeper side: the first skin's knife
+                                           // reaches less far than the wake-up zone, so the guard wakes.
+                                           DangerRun{"c1_l07_sleeper", Level(7), Danger::WokenSleeper},
                                            DangerRun{"c1_l10_patrol", Level(10), Danger::Seen},
+                                           // Straight through the gate the patrol watches from its first frame.
+                                           DangerRun{"c1_l10_gate", Level(10), Danger::Seen},
                                            // Straight into the beam.
                                            DangerRun{"c2_l01_laser", Level(11), Danger::Laser},
                                            // Off the switch and into the beam's path: the beam comes
@@ -160,7 +165,9 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            DangerRun{"c2_l10_laser", Level(20), Danger::Laser},
                                            DangerRun{"c2_l10_patrol", Level(20), Danger::Seen},
                                            // Onto the trap door while the switch still holds it open.
-                                           DangerRun{"c2_l10_trapdoor", Level(20), Danger::Fall}),
+                                           DangerRun{"c2_l10_trapdoor", Level(20), Danger::Fall},
+                                           // Up the middle at once, into the night patrol coming the other way.
+                                           DangerRun{"dark_01_patrol", Plot(ELevelType::Dark), Danger::Seen}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -103,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedFloorTest,
                                            FloorRun{"c2_l10", Level(20), kMainLine},
                                            FloorRun{"small_01", Plot(ELevelType::Small), kPlot},
                                            FloorRun{"space_01", Plot(ELevelType::Space), kPlot},
-                                           FloorRun{"mirror_01", Plot(ELevelType::Mirror), kMirror}),
+                                           FloorRun{"mirror_01", Plot(ELevelType::Mirror), kMirror},
+                                           FloorRun{"dark_01", Plot(ELevelType::Dark), kPlot}),
                          [](const auto& info) { return std::string(info.param.finger); });
 
 void PrintTo(const FloorRun& run, std::ostream* os) { *os << run.finger; }

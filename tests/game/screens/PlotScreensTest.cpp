@@ -217,12 +217,20 @@ TEST_F(PlotScreensTest, ReplayingTheLastStageOnlyOffersCloseAndPaysNothing) {
 
 TEST_F(PlotScreensTest, ClosingAfterAMiddleStagePlaysTheNextStage) {
   BootWith(Plot(ELevelType::Space, 2), S::Playing);
+  Frames(0.5f);
+  EXPECT_FALSE(D::Shown("Main")) << "a plot level chosen at start plays without the menu over it";
   Win();
   ASSERT_TRUE(D::Shown("PlotSettlementSucceed"));
   EXPECT_EQ(TextOf("PlotSettlementSucceed", "TextLevel"), screens::TxtFmt(59, 2));
   Frames(1.7f);
   EXPECT_EQ(TextOf("PlotSettlementSucceed", "TextProgress"), "2/6");
   ASSERT_TRUE(D::Visible("PlotSettlementSucceed", "BtnClose"));
+  const std::string nameEN = TextOf("PlotSettlementSucceed", "TextPlotName");
+  LanguageMgr::GetInstance()->SetLanguage(ELanguage::JA);
+  EXPECT_EQ(TextOf("PlotSettlementSucceed", "TextPlotName"), screens::Txt(201)) << "the shown screen follows the language";
+  EXPECT_NE(TextOf("PlotSettlementSucceed", "TextPlotName"), nameEN);
+  EXPECT_EQ(TextOf("PlotSettlementSucceed", "BtnClose/Label"), screens::Txt(604));
+  EXPECT_EQ(TextOf("PlotSettlementSucceed", "TextLevel"), screens::TxtFmt(59, 2));
   EXPECT_FALSE(D::Shown("GetPlotReward"));
   ASSERT_TRUE(D::Press("PlotSettlementSucceed", "BtnClose"));
   Step(2, kDt);
