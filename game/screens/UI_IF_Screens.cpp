@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -53,6 +54,23 @@ void RaiseCanvas(BaseUIForm* form) {
     c->overrideSorting = true;
     c->sortingOrder = 100;
   });
+}
+/// The screen point at the middle of a UI rectangle.
+Vec2 ScreenCentre(const RectTransform& rt) {
+  Vec2 corners[4];
+  rt.GetScreenCorners(corners);
+  return (corners[0] + corners[2]) * 0.5f;
+}
+/// Moves a UI object so its middle lands on `screenPoint`. UI objects are
+/// placed by their anchored position; their transform position is not drawn.
+void MoveCentreTo(RectTransform& rt, Vec2 screenPoint) {
+  Transform* parent = rt.transform()->parent();
+  if (!parent) return;
+  UIMatrix toScreen;
+  UIRect parentRect;
+  RectTransform::Resolve(*parent->gameObject(), toScreen, parentRect);
+  const UIMatrix toParent = toScreen.Inverse();
+  rt.anchoredPosition += toParent.Apply(screenPoint) - toParent.Apply(ScreenCentre(rt));
 }
 std::string General(float v) {
   char buf[32];
@@ -319,7 +337,9 @@ int UI_IF_ChestRoom::OpenedCount() const {
 
 void UI_IF_ChestRoom::StarOn(UI_Item_Chest* cell) {
   if (GameObject* star = Find(gameObject(), "EffectStar")) {
-    star->transform()->SetPosition(cell->transform()->position());
+    auto* starRect = star->GetComponent<RectTransform>();
+    auto* cellRect = cell->GetComponent<RectTransform>();
+    if (starRect && cellRect) MoveCentreTo(*starRect, ScreenCentre(*cellRect));
     star->SetActive(true);
   }
 }

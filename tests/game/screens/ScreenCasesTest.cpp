@@ -311,9 +311,13 @@ TEST_F(ScreenCasesTest, TheStarStandsOnTheNinthChestOpenedWhereverItIs) {
     }
   }
   ASSERT_TRUE(D::Visible("ChestRoom", "EffectStar"));
-  const Vec3 star = Child("ChestRoom", "EffectStar")->transform()->position();
-  const Vec3 ninth = room->chests()[0]->transform()->position();
-  EXPECT_LT(glm::length(star - ninth), 0.01f);
+  Step(1, kDt);  // where it is drawn, after a frame
+  auto centre = [](GameObject* go) {
+    Vec2 c[4];
+    go->GetComponent<RectTransform>()->GetScreenCorners(c);
+    return (c[0] + c[2]) * 0.5f;
+  };
+  EXPECT_LT(glm::length(centre(Child("ChestRoom", "EffectStar")) - centre(room->chests()[0]->gameObject())), 1.f);
 }
 
 // ------------------------------------------------------------ pop-ups
