@@ -156,6 +156,10 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            // The crate run into the window breaks it, which calls the same
                                            // guards out; the winning finger's timing no longer gets through.
                                            DangerRun{"c2_l06_glass", Level(16), Danger::Seen},
+                                           // Straight up into the live grid across the corridor.
+                                           DangerRun{"c2_l07_grid", Level(17), Danger::PowerGrid},
+                                           // Standing still in the fan's wind: it blows the agent into the hall's grid.
+                                           DangerRun{"c2_l07_fan", Level(17), Danger::PowerGrid},
                                            // Across the bridge: its laser never goes off.
                                            DangerRun{"c2_l08_laser", Level(18), Danger::Laser},
                                            // Off the platform's landing before the platform is there.
