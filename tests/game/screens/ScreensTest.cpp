@@ -273,7 +273,7 @@ TEST_F(ScreensTest, FixedLabelsReadTheDisplayLanguage) {
     int id;
   };
   for (const Row& r : {Row{"Main", "BtnSkin/Text", 2}, Row{"Main", "TapHint", 1}, Row{"Setting", "Title", 6},
-                       Row{"Setting", "ToggleSound/Title", 7}, Row{"Setting", "BtnPrivacyPolicy/Label", 10}}) {
+                       Row{"Setting", "ToggleSoundTitle", 7}, Row{"Setting", "BtnPrivacyPolicy/Label", 10}}) {
     SCOPED_TRACE(r.child);
     EXPECT_EQ(TextOf(r.form, r.child), screens::Txt(r.id));
     EXPECT_NE(TextOf(r.form, r.child), GameDataTable::GetTableTextData(r.id)->EN);
