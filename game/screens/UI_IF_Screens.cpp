@@ -413,11 +413,23 @@ void UI_IF_Setting::Init() {
 void UI_IF_Setting::Refresh() {
   ZK_CoreData* data = ZK_CoreData::instance();
   const std::pair<const char*, bool> rows[] = {{"ToggleSound", data->BGMAudioOn()}, {"ToggleVibration", data->IsVibrate()}};
-  for (const auto& [name, on] : rows) {
+  for (const auto& [name, on] : rows)
+    if (auto* toggle = Get<Toggle>(gameObject(), name)) toggle->SetIsOn(on);
+}
+
+void UI_IF_Setting::Display() {
+  BaseUIForm::Display();
+  // The form is refreshed before it is switched on, and switching on starts
+  // the toggles' animators over in their "on" look: a switch stored off would
+  // show on. Their looks are set once the pop-up is on.
+  ShowToggleStates();
+}
+
+void UI_IF_Setting::ShowToggleStates() {
+  for (const char* name : {"ToggleSound", "ToggleVibration"}) {
     GameObject* go = Find(gameObject(), name);
-    if (!go) continue;
-    if (auto* toggle = go->GetComponent<Toggle>()) toggle->SetIsOn(on);
-    if (auto* anim = go->GetComponent<Animator>()) anim->Play(on ? "ToggleSet_On" : "ToggleSet_Off");
+    auto* toggle = go ? go->GetComponent<Toggle>() : nullptr;
+    if (auto* anim = toggle ? go->GetComponent<Animator>() : nullptr) anim->Play(toggle->isOn() ? "ToggleSet_On" : "ToggleSet_Off");
   }
 }
 
