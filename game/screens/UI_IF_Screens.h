@@ -106,9 +106,13 @@ class UI_IF_Setting : public BaseUIForm {
 
  public:
   void Init() override;
+  void Display() override;
   void RefreshLanguage() override {}
   void Refresh() override;
   void onUpdate() override {}
+
+ private:
+  void ShowToggleStates();
 };
 
 class UI_IF_Guide : public BaseUIForm {
