@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -265,7 +266,10 @@ void UI_Item_Chest::ClickChest() {
       gift->SetTexture(reward->_rewardData._rewardSprite);
     SetText(Get<Text>(bg, "TextItemNum"), skin ? "" : std::to_string(reward->_rewardData._rewardValue));
   }
-  Vis(Find(gameObject(), "FX"), true);
+  // Every opened chest glows; the beams are kept for a skin.
+  GameObject* fx = Find(gameObject(), "FX");
+  Vis(fx, true);
+  Vis(Find(fx, "Rays"), reward && reward->_rewardData._rewardType == ERewardType::Skin);
   if (auto* a = GetComponent<Animator>()) a->Play("ItemChest_Open");
   if (_room->OpenedCount() >= 9) _room->StarOn(this);
 }
@@ -318,10 +322,19 @@ int UI_IF_ChestRoom::OpenedCount() const {
 }
 
 void UI_IF_ChestRoom::StarOn(UI_Item_Chest* cell) {
-  if (GameObject* star = Find(gameObject(), "EffectStar")) {
-    star->transform()->SetPosition(cell->transform()->position());
-    star->SetActive(true);
-  }
+  GameObject* star = Find(gameObject(), "EffectStar");
+  if (!star) return;
+  star->SetActive(true);
+  // UI objects are placed by their anchored position: move the star by the
+  // on-screen distance between the two centres, in canvas units.
+  auto* from = star->GetComponent<RectTransform>();
+  auto* to = cell->GetComponent<RectTransform>();
+  Canvas* canvas = Canvas::RootOf(*gameObject());
+  if (!from || !to || !canvas) return;
+  Vec2 a[4], b[4];
+  from->GetScreenCorners(a);
+  to->GetScreenCorners(b);
+  from->anchoredPosition += ((b[0] + b[2]) - (a[0] + a[2])) * 0.5f / canvas->scaleFactor();
 }
 
 void UI_IF_ChestRoom::CB_KeyNumberChanged() {

@@ -54,11 +54,11 @@ FORMS["ChestRoom"] = form("ChestRoom", "UI_IF_ChestRoom", [
         label("Text", at(-90, 0, 320, 80), "Best prize", 52, tid=41),
         node("BestFX", at(150, 0, 200, 200), [img([1, 0.9, 0.55, 0.7], UI_ICON + "Glow")]),
         icon("ImgBestIcon", at(150, 0, 130, 130), "Image/Icon/Reward/Gold")]),
-    node("BoxRoot", full(), [], chests),
-    # Stands on the last chest opened once all nine are open.
-    node("EffectStar", at(0, 0, 300, 300), [], [rays("Rays", 460, [1, 0.85, 0.3, 0.8]),
-                                                 sparkles("Sparkles", [(-110, 100), (120, 80), (-90, -115), (105, -100)])],
+    # Stands behind the last chest opened once all nine are open.
+    node("EffectStar", at(0, 0, 300, 300), [], [rays("Rays", 520, [1, 0.85, 0.3, 0.9]),
+                                                 sparkles("Sparkles", [(-150, 135), (150, 120), (-140, -150), (150, -140)])],
          active=False),
+    node("BoxRoot", full(), [], chests),
     panel("ImgKeyBG", at(0, 330, 520, 120, 0.5, 0), [key_row("KeyRoot", 3, (0, 0), 84, 130, lit=True)]),
     button("BtnAddKey", at(0, 360, 640, 140, 0.5, 0), ACCENT, "Get 3 more keys", tid=40, ink=INK, anim="Anim/UI/AdButton", active=False),
     button("BtnNoThanks", at(0, 200, 500, 100, 0.5, 0), [0, 0, 0, 0], "No Thanks", tid=23, size=48, active=False),

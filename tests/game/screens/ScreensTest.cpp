@@ -257,6 +257,16 @@ TEST_F(ScreensTest, ChestRoomOffersKeysAfterTheThirdChest) {
   EXPECT_EQ(room->OpenedCount(), 9);
   EXPECT_TRUE(D::Visible("ChestRoom", "BtnClose"));
   EXPECT_TRUE(D::Visible("ChestRoom", "EffectStar"));
+  auto centre = [](GameObject* go) {
+    Vec2 c[4];
+    go->GetComponent<RectTransform>()->GetScreenCorners(c);
+    return (c[0] + c[2]) * 0.5f;
+  };
+  Step(1, GameBoot::kDefaultHeadlessDt);
+  const Vec2 star = centre(screens::Find(room->gameObject(), "EffectStar"));
+  const Vec2 last = centre(room->chests()[8]->gameObject());
+  EXPECT_NEAR(star.x, last.x, 0.5f) << "the star stands on the last chest opened";
+  EXPECT_NEAR(star.y, last.y, 0.5f);
   ASSERT_TRUE(D::Press("ChestRoom", "BtnClose"));
   Step(2, GameBoot::kDefaultHeadlessDt);
   EXPECT_EQ(game().GameState(), S::GameMain);
