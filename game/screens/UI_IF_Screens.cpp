@@ -55,23 +55,6 @@ void RaiseCanvas(BaseUIForm* form) {
     c->sortingOrder = 100;
   });
 }
-/// The screen point at the middle of a UI rectangle.
-Vec2 ScreenCentre(const RectTransform& rt) {
-  Vec2 corners[4];
-  rt.GetScreenCorners(corners);
-  return (corners[0] + corners[2]) * 0.5f;
-}
-/// Moves a UI object so its middle lands on `screenPoint`. UI objects are
-/// placed by their anchored position; their transform position is not drawn.
-void MoveCentreTo(RectTransform& rt, Vec2 screenPoint) {
-  Transform* parent = rt.transform()->parent();
-  if (!parent) return;
-  UIMatrix toScreen;
-  UIRect parentRect;
-  RectTransform::Resolve(*parent->gameObject(), toScreen, parentRect);
-  const UIMatrix toParent = toScreen.Inverse();
-  rt.anchoredPosition += toParent.Apply(screenPoint) - toParent.Apply(ScreenCentre(rt));
-}
 std::string General(float v) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%g", v);
@@ -283,7 +266,10 @@ void UI_Item_Chest::ClickChest() {
       gift->SetTexture(reward->_rewardData._rewardSprite);
     SetText(Get<Text>(bg, "TextItemNum"), skin ? "" : std::to_string(reward->_rewardData._rewardValue));
   }
-  Vis(Find(gameObject(), "FX"), true);
+  // Every opened chest glows; the beams are kept for a skin.
+  GameObject* fx = Find(gameObject(), "FX");
+  Vis(fx, true);
+  Vis(Find(fx, "Rays"), reward && reward->_rewardData._rewardType == ERewardType::Skin);
   if (auto* a = GetComponent<Animator>()) a->Play("ItemChest_Open");
   if (_room->OpenedCount() >= 9) _room->StarOn(this);
 }
@@ -311,7 +297,18 @@ void UI_IF_ChestRoom::Init() {
       }
 }
 
+void UI_IF_ChestRoom::FitChests() {
+  // Three rows of 260-unit chests 300 apart, and a little air.
+  constexpr float kGridHeight = 880;
+  auto* box = Get<RectTransform>(gameObject(), "BoxRoot");
+  if (!box) return;
+  const float room = box->rect().height;
+  const float s = room > 0 ? std::min(1.f, room / kGridHeight) : 1.f;
+  box->transform()->SetLocalScale(Vec3(s, s, 1));
+}
+
 void UI_IF_ChestRoom::Refresh() {
+  FitChests();
   ZK_Game::instance()->PlayAudio(EAudioType::OpenGift, false);
   Vis(Find(gameObject(), "EffectStar"), false);
   UI()->HideCoinBG();
@@ -336,12 +333,19 @@ int UI_IF_ChestRoom::OpenedCount() const {
 }
 
 void UI_IF_ChestRoom::StarOn(UI_Item_Chest* cell) {
-  if (GameObject* star = Find(gameObject(), "EffectStar")) {
-    auto* starRect = star->GetComponent<RectTransform>();
-    auto* cellRect = cell->GetComponent<RectTransform>();
-    if (starRect && cellRect) MoveCentreTo(*starRect, ScreenCentre(*cellRect));
-    star->SetActive(true);
-  }
+  GameObject* star = Find(gameObject(), "EffectStar");
+  if (!star) return;
+  star->SetActive(true);
+  // UI objects are placed by their anchored position: move the star by the
+  // on-screen distance between the two centres, in canvas units.
+  auto* from = star->GetComponent<RectTransform>();
+  auto* to = cell->GetComponent<RectTransform>();
+  Canvas* canvas = Canvas::RootOf(*gameObject());
+  if (!from || !to || !canvas) return;
+  Vec2 a[4], b[4];
+  from->GetScreenCorners(a);
+  to->GetScreenCorners(b);
+  from->anchoredPosition += ((b[0] + b[2]) - (a[0] + a[2])) * 0.5f / canvas->scaleFactor();
 }
 
 void UI_IF_ChestRoom::CB_KeyNumberChanged() {
