@@ -129,12 +129,28 @@ on_alarm["name"] = "PatrolOnAlarmGuard"
 on_alarm["children"][2] = route([("event", [0, 0, 0.01]), ("stand", [0, 0, 6])])
 write("Guard/PatrolOnAlarm", on_alarm)
 
+# A patrol guard on a post: walks to its one stand point and watches from there
+# for good, facing that point's forward; levels turn "StartPoint" and
+# "RoadPoint/P1" to aim it. Unlike a stand guard, its cone catches.
+post = json.load(open(os.path.join(ROOT, "Guard/Patrol.json")))
+post["name"] = "PatrolPostGuard"
+post["children"][2] = route([("stand", [0, 0, 0.01])])
+write("Guard/PatrolPost", post)
+
 # A sleeping guard: lies in its wake-up zone; no rigid body until it wakes or dies.
+# The zone reaches 5 units out, as far as the agent's knife: a knife skin cannot
+# creep up and stab a sleeper without waking it first, so the sleeper stays a
+# danger to walk around. A faint square on the floor shows the zone; it belongs
+# to the sleep look and goes with it when the guard wakes or dies.
+SLEEP_ZONE = 10
 write("Guard/Sleep", {"name": "SleepGuard",
-                      "components": [{"type": "ZK_Guard_Sleep", "_guardType": 1, "_sleepEffect": {"ref": "Zzz"}},
-                                     trigger((4, 2, 4), (0, 1, 0))],
+                      "components": [{"type": "ZK_Guard_Sleep", "_guardType": 1, "_sleepEffect": {"ref": "Sleeping"}},
+                                     trigger((SLEEP_ZONE, 2, SLEEP_ZONE), (0, 1, 0))],
                       "children": [body(False, rigid=False, lying=True),
-                                   solid("Zzz", "Sphere", "Materials/Coin", [0, 1.6, 0], [0.3, 0.3, 0.3], color="#B8D8FF")]})
+                                   {"name": "Sleeping", "children": [
+                                       solid("Zzz", "Sphere", "Materials/Coin", [0, 1.6, 0], [0.3, 0.3, 0.3], color="#B8D8FF"),
+                                       solid("Zone", "Box", "Prefab/Props/Materials/SleepZone", [0, 0.015, 0],
+                                             [SLEEP_ZONE, 0.01, SLEEP_ZONE])]}]})
 print("guards written")
 
 
@@ -175,6 +191,7 @@ material("MoneyBox", "Standard", "#2E8B57")
 material("ChestKey", "Standard", "#FFB000", {"_EmissionColor": [0.3, 0.2, 0, 0]})
 material("TryTrail", "Standard", "#C86DD7", {"_EmissionColor": [0.25, 0.05, 0.3, 0]})
 material("DeadWall", "StandardTransparent", [0.9, 0.2, 0.6, 0.35])
+material("SleepZone", "StandardTransparent", [0.55, 0.7, 1, 0.22])
 
 
 def switch(kind, at, size=(2, 0.4, 2), with_coll=True):

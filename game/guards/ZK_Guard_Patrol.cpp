@@ -52,6 +52,7 @@ void ZK_Guard_Patrol::DoUpdate(float dt) {
   dtTime = dt;
   switch (_guardState) {
     case EGuardState::Move:
+      HoldGround();
       SightCheck();
       if (_guardState != EGuardState::Move) return;
       if (_roadPointList.empty() || isTouchChar || isTouchPush) return;
@@ -63,6 +64,7 @@ void ZK_Guard_Patrol::DoUpdate(float dt) {
       LevelPull();
       break;
     case EGuardState::Stand:
+      HoldGround();
       if (MC_RoadPointBase* point = CurrentPoint()) {
         TurnToward(point->transform()->forward());
         if (glm::distance(point->transform()->position(), Body()->position()) > ArrivalDistance())

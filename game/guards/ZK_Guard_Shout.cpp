@@ -37,6 +37,7 @@ void ZK_Guard_Shout::DoUpdate(float dt) {
   dtTime = dt;
   switch (_guardState) {
     case EGuardState::Move:
+      HoldGround();
       if (_roadPointList.empty() || isTouchChar) return;
       if (Arrived()) {
         SetGuardState(EGuardState::ReachTarget);
@@ -47,6 +48,7 @@ void ZK_Guard_Shout::DoUpdate(float dt) {
       SightCheck();
       break;
     case EGuardState::Stand:
+      HoldGround();
       if (MC_RoadPointBase* point = CurrentPoint()) TurnToward(point->transform()->forward());
       SightCheck();
       if (_guardState == EGuardState::Stand)
@@ -55,6 +57,7 @@ void ZK_Guard_Shout::DoUpdate(float dt) {
           SetGuardState(EGuardState::Move);
       break;
     case EGuardState::Alert:
+      HoldGround();
       if (auto* agent = ZK_Character::existing(); agent && agent->gameObject()->activeInHierarchy())
         WatchAgent(agent->transform()->position());
       if (auto* second = ZK_Character2::existing(); second && second->gameObject()->activeInHierarchy())

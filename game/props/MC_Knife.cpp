@@ -54,6 +54,9 @@ void MC_Knife::DoUpdata() {
 }
 
 void MC_Knife::AttackGuard() {
+  // A guard that caught the agent during the swing ended the run: the stab
+  // must not land on the guard that won.
+  if (!IsPlaying()) _guardList.clear();
   const Vec3 knife = transform()->position();
   for (const auto& guard : _guardList) {
     if (!guard || !guard->_guard) continue;

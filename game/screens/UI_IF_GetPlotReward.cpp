@@ -36,6 +36,10 @@ void UI_IF_GetPlotReward::Init() {
   SetText(Get<Text>(gameObject(), "TextMult"), "x" + std::to_string(Multiple()));
 }
 
+void UI_IF_GetPlotReward::RefreshLanguage() {
+  if (_plotInfo) SetText(Get<Text>(gameObject(), "TextName"), Txt(_plotInfo->_nameID));
+}
+
 void UI_IF_GetPlotReward::Refresh() {
   GameObject* me = gameObject();
   UI()->HideCoinBG();
@@ -44,8 +48,8 @@ void UI_IF_GetPlotReward::Refresh() {
   const bool paid = ZK_CoreData::instance()->_curGameData._isPlotCashing;
   Vis(Find(me, "BtnMultAD"), paid && _plotInfo);
   Vis(Find(me, "TextCollected"), !paid);
+  RefreshLanguage();
   if (_plotInfo) {
-    SetText(Get<Text>(me, "TextName"), Txt(_plotInfo->_nameID));
     SetText(Get<Text>(me, "TextCoin"), "+" + std::to_string(_plotInfo->_rewardValue));
     if (auto* icon = Get<Image>(me, "ImgPlotIcon")) icon->SetSprite(_plotInfo->_icon);
   }

@@ -20,7 +20,8 @@ class UI_IF_GetPlotReward : public BaseUIForm {
   const SPlotPackageInfo* _plotInfo = nullptr;
 
   void Init() override;
-  void RefreshLanguage() override {}
+  /// The package name in the display language.
+  void RefreshLanguage() override;
   void Refresh() override;
   void onUpdate() override;
   void OnHide() override;

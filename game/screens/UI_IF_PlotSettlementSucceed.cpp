@@ -42,6 +42,18 @@ void UI_IF_PlotSettlementSucceed::ShowProgress(float value, int done) {
   SetText(Get<Text>(gameObject(), "TextProgress"), std::to_string(done) + "/" + std::to_string(LevelCount()));
 }
 
+void UI_IF_PlotSettlementSucceed::RefreshLanguage() {
+  // Every loaded form hears a language change, shown or not, even before a level exists.
+  ZK_SceneManager* scene = ZK_SceneManager::existing();
+  if (!scene) return;
+  GameObject* me = gameObject();
+  SetText(Get<Text>(me, "TextLevel"), TxtFmt(59, _curIndex));
+  if (const SPlotPackageInfo* package = scene->GetCurPlotLevelInfo())
+    SetText(Get<Text>(me, "TextPlotName"), Txt(package->_nameID));
+  // After the last stage the button leads to the reward screen; before it, to the next stage.
+  SetText(Get<Text>(Find(me, "BtnClose"), "Label"), Txt(_curIndex == LevelCount() ? 22 : 604));
+}
+
 void UI_IF_PlotSettlementSucceed::Refresh() {
   GameObject* me = gameObject();
   UI()->HideCoinBG();
@@ -51,15 +63,12 @@ void UI_IF_PlotSettlementSucceed::Refresh() {
   const int n = LevelCount();
   // A package wraps to its first stage after the last one was passed.
   _curIndex = progress._curLevelIndex == 0 ? n : progress._curLevelIndex;
-  SetText(Get<Text>(me, "TextLevel"), TxtFmt(59, _curIndex));
   if (package) {
     if (auto* icon = Get<Image>(me, "ImgPlotIcon")) icon->SetSprite(package->_icon);
-    SetText(Get<Text>(me, "TextPlotName"), Txt(package->_nameID));
     if (auto* reward = Get<Image>(me, "ImgTrailingIcon"))
       if (auto sprite = SRewardData(package->_rewardType, package->_rewardValue)._rewardSprite) reward->SetTexture(sprite);
   }
-  // After the last stage the button leads to the reward screen; before it, to the next stage.
-  SetText(Get<Text>(Find(me, "BtnClose"), "Label"), Txt(_curIndex == n ? 22 : 604));
+  RefreshLanguage();
   StopAllRoutines();
   CancelInvoke();
   const bool animate = n > 0 && (!progress._isCashing || PaidThisRun());

@@ -21,7 +21,8 @@ class UI_IF_PlotSettlementSucceed : public BaseUIForm {
   int _curIndex = 0;
 
   void Init() override;
-  void RefreshLanguage() override {}
+  /// The stage title, the package name and the close button's word, in the display language.
+  void RefreshLanguage() override;
   void Refresh() override;
   void onUpdate() override {}
   void OnHide() override;

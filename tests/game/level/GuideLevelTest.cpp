@@ -1,7 +1,8 @@
 // The gun's guide level played with the screens on, as the program runs it:
 // the cage opened with its key pauses the game and hands over to the skill
 // guide two seconds later; its OK unlocks the gun, resumes play, and the HUD
-// offers the gun button for the rest of the level.
+// offers the gun button for the rest of the level. The program's boot moves
+// the physics steps against the finger's times, so every step phase is played.
 #include "engine/ui/Image.h"
 #include "game/SUIFW/UIManager.h"
 #include "game/items/ZK_SkillBase.h"
@@ -15,7 +16,11 @@ namespace {
 
 using S = EGameState;
 
-TEST_F(GameRun, TheCageOnTheGunsGuideLevelHandsTheGunOverThroughTheGuide) {
+class GunGuideLevel : public GameRun, public ::testing::WithParamInterface<int> {};
+
+TEST_P(GunGuideLevel, TheCageHandsTheGunOverThroughTheGuide) {
+  // 0.025 s frames against 0.02 s steps: four frames give the four phases.
+  Step(GetParam(), GameBoot::kDefaultHeadlessDt);
   GameBootOptions options = Level(14);
   options.screens = true;
   Boot(options, "c2_l04");
@@ -42,6 +47,8 @@ TEST_F(GameRun, TheCageOnTheGunsGuideLevelHandsTheGunOverThroughTheGuide) {
   EXPECT_TRUE(ScreenDriver::Visible("Game", "BtnGun"));
   ASSERT_TRUE(StepUntilState(S::SettlementSucceed, 400));
 }
+
+INSTANTIATE_TEST_SUITE_P(StepPhases, GunGuideLevel, ::testing::Values(0, 1, 2, 3));
 
 }  // namespace
 }  // namespace tiptoe::test

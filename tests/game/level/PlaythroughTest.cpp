@@ -98,11 +98,13 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedFloorTest,
                                            FloorRun{"c2_l02", Level(12), kMainLine}, FloorRun{"c2_l03", Level(13), kMainLine},
                                            FloorRun{"c2_l04", WithScreens(Level(14)), kGuideLevel},
                                            FloorRun{"c2_l05", Level(15), kMainLine}, FloorRun{"c2_l06", Level(16), kMainLine},
+                                           FloorRun{"c2_l07", Level(17), kMainLine},
                                            FloorRun{"c2_l08", Level(18), kMainLine}, FloorRun{"c2_l09", Level(19), kMainLine},
                                            FloorRun{"c2_l10", Level(20), kMainLine},
                                            FloorRun{"small_01", Plot(ELevelType::Small), kPlot},
                                            FloorRun{"space_01", Plot(ELevelType::Space), kPlot},
-                                           FloorRun{"mirror_01", Plot(ELevelType::Mirror), kMirror}),
+                                           FloorRun{"mirror_01", Plot(ELevelType::Mirror), kMirror},
+                                           FloorRun{"dark_01", Plot(ELevelType::Dark), kPlot}),
                          [](const auto& info) { return std::string(info.param.finger); });
 
 void PrintTo(const FloorRun& run, std::ostream* os) { *os << run.finger; }

@@ -210,6 +210,29 @@ TEST_F(PropTest, KnifeKillsEveryQualifyingGuardInOneAttackButNoneBehindAWall) {
   EXPECT_FALSE(knife->isAttacking);
 }
 
+// A guard that catches the agent while the knife is swinging has ended the
+// run: the stab that was under way does not land on it.
+TEST_F(PropTest, KnifeSwingCutShortByACatchSparesTheGuard) {
+  auto* guard = Guard<ZK_Guard_Patrol>({0, 0, 3}, {0, 0, -1});
+  guard->gameObject()->GetComponentInChildren<ZK_ConeOfSight>()->_maxDistance = 0.1f;
+  InitFloor();
+  auto* scene = ZK_SceneManager::instance();
+  scene->_curLevelData = Ref<ZK_FloorData>(floor->gameObject()->AddComponent<ZK_FloorData>());
+  scene->_curLevelData->_guardManager = Ref<ZK_GuardManager>(guards);
+  StartRun();
+  MoveAgent({20, 1, 20});
+  auto* knife = GameObject::Create("Knife")->AddComponent<MC_Knife>();
+  knife->Init();
+  Play(1);
+  knife->DoUpdata();
+  ASSERT_TRUE(knife->isAttacking);
+  game->CharacterDead();
+  ASSERT_TRUE(Caught());
+  Step(10, 0.025f);
+  EXPECT_NE(guard->GuardState(), EGuardState::Dead);
+  EXPECT_FALSE(knife->isAttacking) << "ready again";
+}
+
 TEST_F(PropTest, CoinsBehindAWallStayButAreCollectedOnContactForTheirValue) {
   auto* coin = Volume<ZK_Prop_Coin>("Coin", {3, 0.5f, 0}, {0.6f, 0.6f, 0.6f});
   coin->gameObject()->AddComponent<ZK_GoldObject>()->_goldValue = 3;

@@ -225,6 +225,12 @@ TEST_F(PlotScreensTest, ClosingAfterAMiddleStagePlaysTheNextStage) {
   Frames(1.7f);
   EXPECT_EQ(TextOf("PlotSettlementSucceed", "TextProgress"), "2/6");
   ASSERT_TRUE(D::Visible("PlotSettlementSucceed", "BtnClose"));
+  const std::string nameEN = TextOf("PlotSettlementSucceed", "TextPlotName");
+  LanguageMgr::GetInstance()->SetLanguage(ELanguage::JA);
+  EXPECT_EQ(TextOf("PlotSettlementSucceed", "TextPlotName"), screens::Txt(201)) << "the shown screen follows the language";
+  EXPECT_NE(TextOf("PlotSettlementSucceed", "TextPlotName"), nameEN);
+  EXPECT_EQ(TextOf("PlotSettlementSucceed", "BtnClose/Label"), screens::Txt(604));
+  EXPECT_EQ(TextOf("PlotSettlementSucceed", "TextLevel"), screens::TxtFmt(59, 2));
   EXPECT_FALSE(D::Shown("GetPlotReward"));
   ASSERT_TRUE(D::Press("PlotSettlementSucceed", "BtnClose"));
   Step(2, kDt);
