@@ -86,7 +86,7 @@ bool ZK_Guard_Patrol::Sees(const Vec3& agentPosition) {
   Vec3 dir;
   LookAt(agentPosition, angle, dir, distance);
   if (angle >= _cone->_sightAngle * 0.5f || distance >= _cone->_maxDistance + 1.5f) return false;
-  return RayMeetsAgent(Body()->position() + Body()->up(), dir, _cone->_maxDistance);
+  return EyeSeesAgent(agentPosition, _cone->_maxDistance);
 }
 
 void ZK_Guard_Patrol::SightCheck() {

@@ -78,7 +78,7 @@ void ZK_Guard_Shout::SightCheck() {
   Vec3 dir;
   LookAt(agent->transform()->position(), angle, dir, distance);
   if (angle >= _attackAngle * 0.5f || distance >= _attackDis) return;
-  if (RayMeetsAgent(Body()->position() + Body()->up(), dir, _attackDis) && !IsAgentUnseen())
+  if (EyeSeesAgent(agent->transform()->position(), _attackDis) && !IsAgentUnseen())
     SetGuardState(EGuardState::Alert);
 }
 

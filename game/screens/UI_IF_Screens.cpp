@@ -297,7 +297,18 @@ void UI_IF_ChestRoom::Init() {
       }
 }
 
+void UI_IF_ChestRoom::FitChests() {
+  // Three rows of 260-unit chests 300 apart, and a little air.
+  constexpr float kGridHeight = 880;
+  auto* box = Get<RectTransform>(gameObject(), "BoxRoot");
+  if (!box) return;
+  const float room = box->rect().height;
+  const float s = room > 0 ? std::min(1.f, room / kGridHeight) : 1.f;
+  box->transform()->SetLocalScale(Vec3(s, s, 1));
+}
+
 void UI_IF_ChestRoom::Refresh() {
+  FitChests();
   ZK_Game::instance()->PlayAudio(EAudioType::OpenGift, false);
   Vis(Find(gameObject(), "EffectStar"), false);
   UI()->HideCoinBG();

@@ -311,9 +311,13 @@ TEST_F(ScreenCasesTest, TheStarStandsOnTheNinthChestOpenedWhereverItIs) {
     }
   }
   ASSERT_TRUE(D::Visible("ChestRoom", "EffectStar"));
-  const Vec3 star = Child("ChestRoom", "EffectStar")->transform()->position();
-  const Vec3 ninth = room->chests()[0]->transform()->position();
-  EXPECT_LT(glm::length(star - ninth), 0.01f);
+  Step(1, kDt);  // where it is drawn, after a frame
+  auto centre = [](GameObject* go) {
+    Vec2 c[4];
+    go->GetComponent<RectTransform>()->GetScreenCorners(c);
+    return (c[0] + c[2]) * 0.5f;
+  };
+  EXPECT_LT(glm::length(centre(Child("ChestRoom", "EffectStar")) - centre(room->chests()[0]->gameObject())), 1.f);
 }
 
 // ------------------------------------------------------------ pop-ups
@@ -362,6 +366,22 @@ TEST_P(GuidePopUp, ConfirmingUnlocksTheChaptersSkillAndResumes) {
   EXPECT_FALSE(D::Shown("Guide"));
   Step(2, kDt);
   EXPECT_EQ(D::Visible("Game", "ImgItemIcon"), c.flies);
+}
+
+TEST_F(ScreenCasesTest, LeavingPlayMidFlightHidesTheFlyingIconAtOnce) {
+  BootTo(Level(14));
+  Enter(S::Playing);
+  game().GamePause(true);
+  UI_Diplomats::instance()->ShowUI("Guide");
+  ASSERT_TRUE(D::Press("Guide", "btnOK"));
+  Step(2, kDt);
+  ASSERT_TRUE(D::Visible("Game", "ImgItemIcon"));
+  game().SetGameState(S::GameMain);
+  Step(1, kDt);
+  EXPECT_FALSE(screens::Shown(Child("Game", "ImgItemIcon")));
+  Enter(S::Playing);
+  Frames(2.f);
+  EXPECT_FALSE(D::Visible("Game", "ImgItemIcon")) << "the flight does not resume";
 }
 
 INSTANTIATE_TEST_SUITE_P(Skills, GuidePopUp,

@@ -213,6 +213,28 @@ INSTANTIATE_TEST_SUITE_P(Shapes, MenuOnScreen,
                          ::testing::Values(ScreenShape{540, 960, {1080, 1920}}, ScreenShape{600, 800, {1080, 1440}},
                                            ScreenShape{1080, 2340, {1080, 2340}}));
 
+class ChestRoomOnScreen : public ScreensTest, public ::testing::WithParamInterface<ScreenShape> {};
+
+TEST_P(ChestRoomOnScreen, TheChestsStayBetweenTheBestPrizeAndTheKeyBar) {
+  Screen::Set(GetParam().width, GetParam().height, 0);
+  BootToMain();
+  data().SetCardNumber(3);
+  UI_Diplomats::instance()->ShowUI("ChestRoom");
+  Step(2, GameBoot::kDefaultHeadlessDt);
+  GameObject* room = Form<BaseUIForm>("ChestRoom")->gameObject();
+  auto corners = [&](const char* name, Vec2 c[4]) { screens::Get<RectTransform>(room, name)->GetScreenCorners(c); };
+  Vec2 best[4], keys[4], first[4], last[4];
+  corners("Best", best);
+  corners("ImgKeyBG", keys);
+  corners("Chest0", first);
+  corners("Chest8", last);
+  EXPECT_LE(first[2].y, best[0].y) << "the top row stays below the best-prize panel";
+  EXPECT_GE(last[0].y, keys[2].y) << "the bottom row stays above the key bar";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ChestRoomOnScreen,
+                         ::testing::Values(ScreenShape{1080, 1920, {}}, ScreenShape{600, 800, {}}, ScreenShape{768, 1024, {}}));
+
 TEST_F(ScreensTest, ChestRoomOffersKeysAfterTheThirdChest) {
   BootToMain();
   data().SetCardNumber(3);
