@@ -368,6 +368,22 @@ TEST_P(GuidePopUp, ConfirmingUnlocksTheChaptersSkillAndResumes) {
   EXPECT_EQ(D::Visible("Game", "ImgItemIcon"), c.flies);
 }
 
+TEST_F(ScreenCasesTest, LeavingPlayMidFlightHidesTheFlyingIconAtOnce) {
+  BootTo(Level(14));
+  Enter(S::Playing);
+  game().GamePause(true);
+  UI_Diplomats::instance()->ShowUI("Guide");
+  ASSERT_TRUE(D::Press("Guide", "btnOK"));
+  Step(2, kDt);
+  ASSERT_TRUE(D::Visible("Game", "ImgItemIcon"));
+  game().SetGameState(S::GameMain);
+  Step(1, kDt);
+  EXPECT_FALSE(screens::Shown(Child("Game", "ImgItemIcon")));
+  Enter(S::Playing);
+  Frames(2.f);
+  EXPECT_FALSE(D::Visible("Game", "ImgItemIcon")) << "the flight does not resume";
+}
+
 INSTANTIATE_TEST_SUITE_P(Skills, GuidePopUp,
                          ::testing::Values(GuideCase{"PassiveShoe", 23, ESkillType::Shoe, 104, false},
                                            GuideCase{"ButtonGun", 14, ESkillType::Gun, 101, true}),
