@@ -51,6 +51,8 @@ void DeclareFlags(CommandLine& cl) {
          "press a shown form's control by child name S seconds after start (Main/BtnSet@1); a press whose form or control "
          "is not shown yet is retried for 5 s, then fails (error line, exit status 1 at the end); FORM@S opens a form "
          "by registry name once the game has loaded (SelectLanguage@1)");
+  cl.Add("size", CommandLine::Kind::Text, "WxH",
+         "window size, or the headless screenshot's size, in pixels (default 540x960; try 600x800 or 540x1170)");
   cl.Add("dev", CommandLine::Kind::Switch, "",
          "developer run: the HUD shows a DEV button that opens the test panel (levels, sensitivities, colours, unlocks, archive reset)");
   cl.Add("no-state-lines", CommandLine::Kind::Switch, "", "headless: do not print the game state changes (\"state Playing\") on stdout");
@@ -144,16 +146,23 @@ int main(int argc, char** argv) {
     if (!pressScript) return Fail("--press: " + error);
   }
   const std::string screenshot = cl.GetText("screenshot", "");
+  int width = 540, height = 960;
+  if (cl.Has("size")) {
+    char tail = 0;
+    if (std::sscanf(cl.GetText("size").c_str(), "%dx%d%c", &width, &height, &tail) != 2 || width < 64 || height < 64 ||
+        width > 8192 || height > 8192)
+      return Fail("--size must be WIDTHxHEIGHT in pixels, each from 64 to 8192 (540x960)");
+  }
   // Headless runs play into a silent device (SDL would try ALSA otherwise);
   // drawing only happens offscreen, and only for a screenshot.
   if (headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
   std::unique_ptr<Display> offscreen;
   DesktopWindow window;
   if (headless && !screenshot.empty()) {
-    offscreen = Display::OpenOffscreen(540, 960);
+    offscreen = Display::OpenOffscreen(width, height);
     if (!offscreen)
       return Fail("--screenshot: no OpenGL context without a display (needs Mesa: SDL_VIDEODRIVER=offscreen or EGL)");
-  } else if (!headless && !window.Open(540, 960, error)) {
+  } else if (!headless && !window.Open(width, height, error)) {
     std::fprintf(stderr, "tiptoe: cannot open a window: %s (try --headless)\n", error.c_str());
     return 1;
   }

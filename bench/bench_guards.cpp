@@ -8,6 +8,7 @@
 
 #include "bench/HeadlessGame.h"
 #include "engine/resources/Template.h"
+#include "game/guards/ZK_ConeOfSight.h"
 #include "game/guards/ZK_GuardBase.h"
 #include "game/guards/ZK_GuardManager.h"
 #include "game/level/ZK_FloorData.h"
@@ -19,8 +20,12 @@ namespace {
 
 using namespace tiptoe;
 
-// Guards and props stand far enough from the agents' circle that nobody is
-// caught, but well inside the floor, where the cones meet its walls.
+// The guards patrol the two rooms at the top of the floor, 6 units to and fro
+// along x, their cones meeting the rooms' walls; the agents circle near their
+// spawns at the bottom, out of every cone and beyond the first skin's knife
+// (5 units), so no guard is stabbed and nobody is caught. The props stand
+// beyond the floor's far walls, where nothing touches them: their per-frame
+// work is the same there.
 /// The number of guards and props on the floor afterwards.
 std::pair<int, int> Populate() {
   ZK_FloorData* floor = ZK_SceneManager::instance()->_curLevelData.Get();
@@ -30,8 +35,9 @@ std::pair<int, int> Populate() {
   for (int i = 0; i < 10; ++i) {
     GameObject* g = Templates::Instantiate("Prefab/Guard/Patrol", guardRoot);
     if (!g) continue;
-    g->transform()->SetPosition({-12.f + (i % 5) * 6.f, 0, i < 5 ? 9.f : -9.f});
-    g->transform()->SetEulerAngles({0, i < 5 ? 90.f : -90.f, 0});  // walking across the floor, away from the middle
+    const bool left = i < 5;
+    g->transform()->SetPosition({left ? -10.f : 9.f, 0, 3.5f + (i % 5) * 1.25f});
+    g->transform()->SetEulerAngles({0, left ? 90.f : -90.f, 0});
   }
   const char* kinds[] = {"Laser", "PowerGrid", "Fan", "TrapDoor"};
   for (int i = 0; i < 8; ++i) {
@@ -51,10 +57,16 @@ void BM_PlayingFrame_TenGuardsTwentyProps(benchmark::State& state) {
   GameBootOptions options;
   options.plotType = ELevelType::Mirror;
   bench::HeadlessGame game(options, "guards", {540, 900});
-  const auto [guards, props] = Populate();
+  // A plot level chosen at start is built a frame after the main screen's
+  // floor: the guards and props go on the floor the run plays.
   game.Start();
   if (game.State() != EGameState::Playing) {
     state.SkipWithError(("the run did not start (state " + std::string(GameStateName(game.State())) + ")").c_str());
+    return;
+  }
+  const auto [guards, props] = Populate();
+  if (guards < 10 || props < 20) {
+    state.SkipWithError("the floor did not take the ten guards and twenty props");
     return;
   }
   for (auto _ : state) {
@@ -64,6 +76,12 @@ void BM_PlayingFrame_TenGuardsTwentyProps(benchmark::State& state) {
       return;
     }
   }
+  // Cones still sweeping at the end: every guard walked and looked the whole time.
+  int cones = 0;
+  if (ZK_FloorData* floor = ZK_SceneManager::instance()->_curLevelData.Get())
+    for (ZK_ConeOfSight* cone : floor->gameObject()->GetComponentsInChildren<ZK_ConeOfSight>()) cones += cone != nullptr;
+  state.counters["cones"] = cones;
+  if (cones < guards) state.SkipWithError("a guard died or went blind during the benchmark");
   state.counters["guards"] = guards;
   state.counters["props"] = props;
   state.counters["agents"] = ZK_Character2::existing() && ZK_Character2::existing()->gameObject()->activeInHierarchy() ? 2 : 1;

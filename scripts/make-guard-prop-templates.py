@@ -129,6 +129,14 @@ on_alarm["name"] = "PatrolOnAlarmGuard"
 on_alarm["children"][2] = route([("event", [0, 0, 0.01]), ("stand", [0, 0, 6])])
 write("Guard/PatrolOnAlarm", on_alarm)
 
+# A patrol guard on a post: walks to its one stand point and watches from there
+# for good, facing that point's forward; levels turn "StartPoint" and
+# "RoadPoint/P1" to aim it. Unlike a stand guard, its cone catches.
+post = json.load(open(os.path.join(ROOT, "Guard/Patrol.json")))
+post["name"] = "PatrolPostGuard"
+post["children"][2] = route([("stand", [0, 0, 0.01])])
+write("Guard/PatrolPost", post)
+
 # A sleeping guard: lies in its wake-up zone; no rigid body until it wakes or dies.
 # The zone reaches 5 units out, as far as the agent's knife: a knife skin cannot
 # creep up and stab a sleeper without waking it first, so the sleeper stays a

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/GpuReleaseQueue.h"
+#include "engine/render/LocalLightBounds.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Overlay2D.h"
@@ -138,6 +139,7 @@ bool GLRenderBackend::Build(const Shader& shader, unsigned variant, Program& out
   out.localDirection = loc("u_LocalDirection");
   out.localColor = loc("u_LocalColor");
   out.screenSize = loc("u_ScreenSize");
+  out.depth = loc("u_Depth");
 
   GLint count = 0;
   gl.GetProgramiv(out.id, GL_ACTIVE_UNIFORMS, &count);
@@ -171,6 +173,7 @@ GLRenderBackend::Program& GLRenderBackend::ProgramFor(const Shader& shader, unsi
   if (it == _programs.end()) {
     Program p;
     if (!Build(shader, variant, p)) shader.MarkBroken();
+    _current = 0;  // building binds the new program
     it = _programs.emplace(key, std::move(p)).first;
   }
   if (!it->second.ok) {
@@ -412,20 +415,73 @@ void GLRenderBackend::RenderFrame(const FrameData& frame) {
   gl.DepthMask(GL_TRUE);
   gl.DepthFunc(GL_LEQUAL);
   _state.known = false;
+  _current = 0;
 
   const RenderView& view = frame.view;
   const Color bg = frame.hasCamera ? view.background : Color::Black();
   gl.ClearColor(bg.r, bg.g, bg.b, 1);
   gl.Clear((!frame.hasCamera || view.clearColor ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT);
-  if (frame.hasCamera && view.backgroundTexture) DrawBackground(view);
 
-  GLuint current = 0;
+  // Opaque draws that write and test depth can go first; then the background
+  // goes behind them and the local lights are added where they reach, before
+  // anything is blended over them.
+  auto plainOpaque = [](const DrawItem& d) {
+    const Material& m = *d.material;
+    return d.queue < kTransparentQueue && m.blend() == BlendMode::Opaque && m.zWrite() && m.shader()->zTest();
+  };
+  bool allPlain = true;
+  for (const DrawItem& d : frame.draws)
+    if (d.queue < kTransparentQueue && !plainOpaque(d)) allPlain = false;
+  const bool background = frame.hasCamera && view.backgroundTexture;
+  const bool lateBackground = background && allPlain;
+  if (background && !lateBackground) DrawBackground(view, false);
+  const bool splitLights = !frame.localLights.empty();
+  _lit.clear();
+
+  bool opaqueDone = false;
+  auto finishOpaque = [&] {
+    if (opaqueDone) return;
+    opaqueDone = true;
+    if (!_lit.empty()) DrawLocalLights(frame);
+    if (lateBackground) DrawBackground(view, true);
+  };
   for (const DrawItem& d : frame.draws) {
-    Program& p = ProgramFor(*d.material->shader(), VariantFor(*d.material, frame));
+    if (d.queue >= kTransparentQueue) finishOpaque();
+    unsigned variant = VariantFor(*d.material, frame);
+    if (splitLights && plainOpaque(d) && (d.material->shader()->variants() & kVariantLocalLights)) {
+      variant &= ~unsigned{kVariantLocalLights};
+      _lit.push_back(&d);
+    }
+    Program& p = ProgramFor(*d.material->shader(), variant);
     if (!p.ok) continue;
-    if (p.id != current) {
+    Draw(d, p, frame);
+  }
+  finishOpaque();
+
+  DrawOverlay(frame);
+  gl.BindVertexArray(0);
+  gl.UseProgram(0);
+  _current = 0;
+}
+
+void GLRenderBackend::DrawLocalLights(const FrameData& frame) {
+  gl.Enable(GL_SCISSOR_TEST);
+  for (const DrawItem* d : _lit) {
+    ScissorRect rect;
+    if (!LocalLightRect(d->mesh->bounds(), d->model, frame.localLights, frame.view, rect)) continue;
+    Program& p = ProgramFor(*d->material->shader(), VariantFor(*d->material, frame));
+    if (!p.ok) continue;
+    gl.Scissor(rect.x, rect.y, rect.width, rect.height);
+    Draw(*d, p, frame);
+  }
+  gl.Disable(GL_SCISSOR_TEST);
+}
+
+void GLRenderBackend::Draw(const DrawItem& d, Program& p, const FrameData& frame) {
+  {
+    if (p.id != _current) {
       gl.UseProgram(p.id);
-      current = p.id;
+      _current = p.id;
     }
     SetFrameUniforms(p, frame);
     if (p.model >= 0) gl.UniformMatrix4fv(p.model, 1, GL_FALSE, &d.model[0][0]);
@@ -439,23 +495,22 @@ void GLRenderBackend::RenderFrame(const FrameData& frame) {
     GpuMesh& g = Upload(*d.mesh);
     gl.DrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);
   }
-
-  DrawOverlay(frame);
-  gl.BindVertexArray(0);
-  gl.UseProgram(0);
 }
 
 namespace {
 bool IsPlain(const Texture* t) { return !t || t->isPlainWhite(); }
+const float kNoDepth = 0;
 }  // namespace
 
-void GLRenderBackend::DrawScreenTriangles(const void* vertices, int count, const Texture* texture) {
+void GLRenderBackend::DrawScreenTriangles(const void* vertices, int count, const Texture* texture, float depth) {
   Program& p = ProgramFor(*_overlayShader, IsPlain(texture) ? 0u : unsigned{kVariantTextured});
   if (!p.ok || count <= 0) return;
   gl.UseProgram(p.id);
+  _current = p.id;
   p.frame = 0;  // the overlay's screen size is set on every use
   FrameData none;
   SetFrameUniforms(p, none);
+  if (p.depth >= 0) gl.Uniform1fv(p.depth, 1, &depth);
   gl.BindVertexArray(_overlayVao);
   gl.BindBuffer(GL_ARRAY_BUFFER, _overlayVbo);
   const size_t bytes = static_cast<size_t>(count) * sizeof(OverlayVertex);
@@ -469,7 +524,7 @@ void GLRenderBackend::DrawScreenTriangles(const void* vertices, int count, const
   gl.DrawArrays(GL_TRIANGLES, 0, count);
 }
 
-void GLRenderBackend::DrawBackground(const RenderView& view) {
+void GLRenderBackend::DrawBackground(const RenderView& view, bool behind) {
   const Texture* t = view.backgroundTexture;
   const float sw = static_cast<float>(Screen::width() > 0 ? Screen::width() : view.width);
   const float sh = static_cast<float>(Screen::height() > 0 ? Screen::height() : view.height);
@@ -488,8 +543,8 @@ void GLRenderBackend::DrawBackground(const RenderView& view) {
   const Color c = view.background;
   const OverlayVertex quad[6] = {{{0, 0}, {u0, v0}, c},   {{0, sh}, {u0, v1}, c},  {{sw, sh}, {u1, v1}, c},
                                  {{0, 0}, {u0, v0}, c},   {{sw, sh}, {u1, v1}, c}, {{sw, 0}, {u1, v0}, c}};
-  ApplyState(BlendMode::Opaque, CullMode::Off, false, false, true);
-  DrawScreenTriangles(quad, 6, t);
+  ApplyState(BlendMode::Opaque, CullMode::Off, false, behind, true);
+  DrawScreenTriangles(quad, 6, t, behind ? 1.f : 0.f);
 }
 
 void GLRenderBackend::DrawOverlay(const FrameData& frame) {
@@ -503,6 +558,7 @@ void GLRenderBackend::DrawOverlay(const FrameData& frame) {
     gl.UseProgram(p->id);
     p->frame = 0;
     SetFrameUniforms(*p, frame);
+    if (p->depth >= 0) gl.Uniform1fv(p->depth, 1, &kNoDepth);
   }
   const auto& vertices = overlay->vertices();
   ApplyState(BlendMode::Alpha, CullMode::Off, false, false, true);

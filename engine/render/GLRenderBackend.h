@@ -4,6 +4,11 @@
 // keyed by the CPU object's id; a changed version re-uploads, a dead object's
 // copy is freed at the start of the next frame.
 //
+// A frame: the opaque draws without spot and point lights; those lights added
+// by redrawing only what they reach, cut to where they reach it; the camera's
+// background picture behind it all (covered pixels are never shaded); then
+// the blended draws and the 2D overlay.
+//
 // Shader properties: after linking, every active uniform whose name does not
 // start with "u_" is a material property of that name (arrays without their
 // "[0]"); each draw uploads the material's value, or zero (white for
@@ -64,7 +69,7 @@ class GLRenderBackend final : public RenderBackend {
     GLint ambientSky = -1, ambientEquator = -1, ambientGround = -1;
     GLint dirCount = -1, dirDirection = -1, dirColor = -1;
     GLint localCount = -1, localPosition = -1, localDirection = -1, localColor = -1;
-    GLint screenSize = -1;
+    GLint screenSize = -1, depth = -1;
     std::vector<PropertyUniform> properties;
   };
   struct RenderState {
@@ -80,19 +85,27 @@ class GLRenderBackend final : public RenderBackend {
   bool Build(const Shader& shader, unsigned variant, Program& out);
   /// The variant a draw of this material needs in this frame.
   static unsigned VariantFor(const Material& material, const FrameData& frame);
+  void Draw(const DrawItem& d, Program& p, const FrameData& frame);
+  /// Redraws the opaque draws in `_lit` with the frame's spot and point lights,
+  /// each cut to the rectangle those lights can reach (see LocalLightBounds.h).
+  void DrawLocalLights(const FrameData& frame);
   GpuMesh& Upload(const Mesh& mesh);
   GLuint TextureId(const Texture* texture);
   void SetFrameUniforms(Program& p, const FrameData& frame);
   void SetMaterialUniforms(const Program& p, const Material& m);
   void ApplyState(BlendMode blend, CullMode cull, bool zWrite, bool zTest, bool frontCW);
-  void DrawBackground(const RenderView& view);
+  /// The camera's background picture; `behind` puts it at the far plane under
+  /// what is already drawn, so covered pixels are not shaded.
+  void DrawBackground(const RenderView& view, bool behind);
   void DrawOverlay(const FrameData& frame);
-  void DrawScreenTriangles(const void* vertices, int count, const Texture* texture);
+  /// Screen-pixel triangles in the overlay shader; `depth` is their NDC depth (1: the far plane).
+  void DrawScreenTriangles(const void* vertices, int count, const Texture* texture, float depth = 0);
 
   std::shared_ptr<GLFramebuffer> _target;
   std::shared_ptr<GLContext> _context;
   const GLApi& gl;
   uint64_t _frameNumber = 0;
+  GLuint _current = 0;  ///< the program in use, 0 when unknown
   std::unordered_map<uint64_t, GpuMesh> _meshes;
   std::unordered_map<uint64_t, GpuTexture> _textures;
   std::unordered_map<uint64_t, Program> _programs;
@@ -103,6 +116,7 @@ class GLRenderBackend final : public RenderBackend {
   RenderState _state;
   std::vector<uint64_t> _dead;
   std::vector<float> _scratch;
+  std::vector<const DrawItem*> _lit;  ///< this frame's opaque draws that local lights may reach
 };
 
 }  // namespace tiptoe

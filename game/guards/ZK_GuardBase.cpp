@@ -1,5 +1,7 @@
 #include "game/guards/ZK_GuardBase.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "game/core/GameHooks.h"
 #include "game/core/ZK_Tools.h"
@@ -61,12 +63,24 @@ void ZK_GuardBase::PowerGridDeadFinish() {
   _rig->AddTorque(30.f * r, ForceMode::Impulse);
 }
 
-void ZK_GuardBase::LevelPull() {
-  if (!_rig) return;
-  Vec3 down = -Vectors::kUp;
+namespace {
+Vec3 FloorUp() {
   if (auto* scene = ZK_SceneManager::existing(); scene && scene->_curLevelData)
-    down = -scene->_curLevelData->transform()->up();
-  _rig->AddForce(down * 20.f);
+    return scene->_curLevelData->transform()->up();
+  return Vectors::kUp;
+}
+}  // namespace
+
+void ZK_GuardBase::LevelPull() {
+  if (_rig) _rig->AddForce(-FloorUp() * 20.f);
+}
+
+void ZK_GuardBase::HoldGround() {
+  if (!_rig || _rig->isKinematic()) return;
+  const Vec3 up = FloorUp();
+  const Vec3 v = _rig->velocity();
+  const Vec3 along = up * std::min(glm::dot(v, up), 0.f);  // falling stays, floating up does not
+  if (glm::length(v - along) > 1e-4f) _rig->SetVelocity(along);
 }
 
 void ZK_GuardBase::TurnToward(const Vec3& direction) {

@@ -67,6 +67,11 @@ class ZK_GuardBase : public Component {
   /// A continuous force of 20 toward the current floor's down axis; guards do
   /// not use gravity because the floor can be turned as a whole.
   void LevelPull();
+  /// A living guard moves only by its own steps: whatever a bump gave its body
+  /// along the floor or upward is taken away again (a fall stays, so the guard
+  /// still drops where the floor opens). Without this a
+  /// shove sends a guard that has no gravity sliding far off its route.
+  void HoldGround();
   /// Adds a tenth of the signed yaw from the body's forward to `direction`.
   void TurnToward(const Vec3& direction);
   /// Plays an effect template at the body, attached to it; nullptr without an effect manager.

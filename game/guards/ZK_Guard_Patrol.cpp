@@ -52,6 +52,7 @@ void ZK_Guard_Patrol::DoUpdate(float dt) {
   dtTime = dt;
   switch (_guardState) {
     case EGuardState::Move:
+      HoldGround();
       SightCheck();
       if (_guardState != EGuardState::Move) return;
       if (_roadPointList.empty() || isTouchChar || isTouchPush) return;
@@ -63,6 +64,7 @@ void ZK_Guard_Patrol::DoUpdate(float dt) {
       LevelPull();
       break;
     case EGuardState::Stand:
+      HoldGround();
       if (MC_RoadPointBase* point = CurrentPoint()) {
         TurnToward(point->transform()->forward());
         if (glm::distance(point->transform()->position(), Body()->position()) > ArrivalDistance())
@@ -84,7 +86,7 @@ bool ZK_Guard_Patrol::Sees(const Vec3& agentPosition) {
   Vec3 dir;
   LookAt(agentPosition, angle, dir, distance);
   if (angle >= _cone->_sightAngle * 0.5f || distance >= _cone->_maxDistance + 1.5f) return false;
-  return RayMeetsAgent(Body()->position() + Body()->up(), dir, _cone->_maxDistance);
+  return EyeSeesAgent(agentPosition, _cone->_maxDistance);
 }
 
 void ZK_Guard_Patrol::SightCheck() {

@@ -37,6 +37,7 @@ void ZK_Guard_Shout::DoUpdate(float dt) {
   dtTime = dt;
   switch (_guardState) {
     case EGuardState::Move:
+      HoldGround();
       if (_roadPointList.empty() || isTouchChar) return;
       if (Arrived()) {
         SetGuardState(EGuardState::ReachTarget);
@@ -47,6 +48,7 @@ void ZK_Guard_Shout::DoUpdate(float dt) {
       SightCheck();
       break;
     case EGuardState::Stand:
+      HoldGround();
       if (MC_RoadPointBase* point = CurrentPoint()) TurnToward(point->transform()->forward());
       SightCheck();
       if (_guardState == EGuardState::Stand)
@@ -55,6 +57,7 @@ void ZK_Guard_Shout::DoUpdate(float dt) {
           SetGuardState(EGuardState::Move);
       break;
     case EGuardState::Alert:
+      HoldGround();
       if (auto* agent = ZK_Character::existing(); agent && agent->gameObject()->activeInHierarchy())
         WatchAgent(agent->transform()->position());
       if (auto* second = ZK_Character2::existing(); second && second->gameObject()->activeInHierarchy())
@@ -75,7 +78,7 @@ void ZK_Guard_Shout::SightCheck() {
   Vec3 dir;
   LookAt(agent->transform()->position(), angle, dir, distance);
   if (angle >= _attackAngle * 0.5f || distance >= _attackDis) return;
-  if (RayMeetsAgent(Body()->position() + Body()->up(), dir, _attackDis) && !IsAgentUnseen())
+  if (EyeSeesAgent(agent->transform()->position(), _attackDis) && !IsAgentUnseen())
     SetGuardState(EGuardState::Alert);
 }
 

@@ -36,7 +36,9 @@ void ZK_Guard_Stand::Init() {
 }
 
 void ZK_Guard_Stand::DoUpdate(float dt) {
-  if (_guardState != EGuardState::Move || isTouchChar || !_standPoint) return;
+  if (_guardState != EGuardState::Move) return;
+  HoldGround();
+  if (isTouchChar || !_standPoint) return;
   Transform* body = Body();
   const Vec3 to = _standPoint->position() - body->position();
   if (glm::length(to) < _moveSpeed * dt * 2) {

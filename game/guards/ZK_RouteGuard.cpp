@@ -90,6 +90,14 @@ bool ZK_RouteGuard::RayMeetsAgent(const Vec3& origin, const Vec3& direction, flo
   return Physics::Raycast(origin, direction, hit, length) && IsOnLayer(hit.gameObject(), "Character");
 }
 
+bool ZK_RouteGuard::EyeSeesAgent(const Vec3& agentPosition, float length) const {
+  Transform* body = Body();
+  const Vec3 eye = body->position() + body->up();
+  const Vec3 to = agentPosition - eye;
+  const float distance = glm::length(to);
+  return RayMeetsAgent(eye, distance > 0 ? to / distance : body->forward(), length);
+}
+
 void ZK_RouteGuard::LookAt(const Vec3& target, float& angle, Vec3& direction, float& distance) const {
   Transform* body = Body();
   const Vec3 to = target - body->position();

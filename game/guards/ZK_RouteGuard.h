@@ -36,6 +36,12 @@ class ZK_RouteGuard : public ZK_GuardBase {
   /// The sight ray: whether the first thing from `origin` along the unit
   /// `direction` within `length` is on the layer "Character".
   static bool RayMeetsAgent(const Vec3& origin, const Vec3& direction, float length);
+  /// The sight ray from the guard's eye (its body raised by its up) aimed at
+  /// the agent. The agent's pivot sits at its middle, the body's at its feet:
+  /// a ray along the body-to-agent direction would climb from eye height to
+  /// the top of the agent and clear every wall lower than the agent, which
+  /// the drawn cone shows as blocking. Aimed from the eye it runs level.
+  bool EyeSeesAgent(const Vec3& agentPosition, float length) const;
   /// Angle (degrees) between the body's forward and the direction to `target`,
   /// that unit direction and the distance.
   void LookAt(const Vec3& target, float& angle, Vec3& direction, float& distance) const;

@@ -59,8 +59,13 @@ ZK_GuardBase* ZK_Item_Gun::FindTarget(std::span<const Ref<ZK_GuardBase>> guards,
     const Vec3 body = BodyOf(guard)->position();
     const float distance = Magnitude(body - agentPos);
     if (distance > range || distance <= 0) continue;
+    // Level from the agent's middle to the guard's (its feet raised by the
+    // up both stand on): raised above the agent and aimed at the guard's
+    // feet, the line would pass over every wall lower than the agent near it.
+    const Vec3 aim = body + agentUp - agentPos;
+    const float reach = Magnitude(aim);
     RaycastHit hit;
-    if (!Physics::Raycast(agentPos + agentUp, (body - agentPos) / distance, hit, range, mask)) continue;
+    if (reach <= 0 || !Physics::Raycast(agentPos, aim / reach, hit, range, mask)) continue;
     if (hit.gameObject()->layer() != guardLayer) continue;
     // Strictly nearer only: on a tie the earlier guard of the list stays the choice.
     if (!best || distance < bestDistance) {

@@ -21,8 +21,9 @@ class ZK_Item_Gun : public ZK_ItemBase {
   void DoExit() override {}
 
   /// The guard the agent at `agentPos` (with its up `agentUp`) would shoot:
-  /// alive, within `range`, and the first thing a ray from agentPos + agentUp
-  /// towards it meets is on the "Guard" layer. None when no guard qualifies.
+  /// alive, within `range`, and the first thing a ray from agentPos towards
+  /// its body raised by agentUp meets is on the "Guard" layer (the agents'
+  /// own layer aside). None when no guard qualifies.
   static ZK_GuardBase* FindTarget(std::span<const Ref<ZK_GuardBase>> guards, const Vec3& agentPos,
                                   const Vec3& agentUp, float range);
 

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/core/GameHooks.h"
 #include "game/effects/Zk_EffectManager.h"
 #include "game/guards/ZK_GuardBase.h"
@@ -19,6 +20,8 @@ void MC_Knife::DoUpdata() {
   _guardList.clear();
   Transform* self = transform();
   const Vec3 origin = self->position();
+  Rigidbody* holderBody = GetComponentInParent<Rigidbody>();
+  Transform* holder = holderBody ? holderBody->transform() : nullptr;
   CurrentGuards(_candidates);
   for (ZK_GuardBase* guard : _candidates) {
     if (!guard || guard->GuardState() == EGuardState::Dead || !guard->_guard) continue;
@@ -28,7 +31,15 @@ void MC_Knife::DoUpdata() {
     const Vec3 dir = glm::length(to) > 0 ? glm::normalize(to) : self->forward();
     isInAngle = Angle(self->forward(), dir) <= _angle * 0.5f;
     if (!isInRange || !isInAngle) continue;
-    if (Physics::Raycast(origin + self->up(), dir, hit, _range) && IsOnLayer(hit.gameObject(), "Guard"))
+    // The line runs level, from the middle of the agent holding the knife to
+    // the guard's middle. Raised by the knife's up and aimed at the guard's
+    // feet it would pass over every wall lower than the agent near the agent;
+    // and it starts at the agent, not the blade, which pokes into a wall the
+    // agent stands against (a ray from inside a wall does not meet it).
+    const Vec3 from = holder ? holder->position() : origin;
+    const Vec3 aim = body + guard->_guard->up() - from;
+    const float reach = glm::length(aim);
+    if (reach > 0 && Physics::Raycast(from, aim / reach, hit, _range) && IsOnLayer(hit.gameObject(), "Guard"))
       _guardList.emplace_back(guard);
   }
   if (_guardList.empty()) return;

@@ -42,9 +42,14 @@ void ZK_Prop_Coin::DoUpdate(float dt) {
     const Vec3 to = target - self->position();
     const float distance = glm::length(to);
     if (distance >= agent->_coinRange || distance <= 0) return;
-    RaycastHit hit;
     // A coin behind a wall stays where it is (the agent can still walk into it).
-    if (Physics::Raycast(self->position() + self->up(), to / distance, hit, agent->_coinRange) &&
+    // The line is aimed from the raised coin at the agent's middle, so it runs
+    // level: along the coin-to-agent direction it would climb over low walls.
+    const Vec3 eye = self->position() + self->up();
+    const Vec3 aim = target - eye;
+    const float reach = glm::length(aim);
+    RaycastHit hit;
+    if (reach > 0 && Physics::Raycast(eye, aim / reach, hit, agent->_coinRange) &&
         IsOnLayer(hit.gameObject(), "Character"))
       isMove = true;
   } else if (timer < 0.5f) {

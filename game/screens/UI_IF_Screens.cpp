@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -265,7 +266,10 @@ void UI_Item_Chest::ClickChest() {
       gift->SetTexture(reward->_rewardData._rewardSprite);
     SetText(Get<Text>(bg, "TextItemNum"), skin ? "" : std::to_string(reward->_rewardData._rewardValue));
   }
-  Vis(Find(gameObject(), "FX"), true);
+  // Every opened chest glows; the beams are kept for a skin.
+  GameObject* fx = Find(gameObject(), "FX");
+  Vis(fx, true);
+  Vis(Find(fx, "Rays"), reward && reward->_rewardData._rewardType == ERewardType::Skin);
   if (auto* a = GetComponent<Animator>()) a->Play("ItemChest_Open");
   if (_room->OpenedCount() >= 9) _room->StarOn(this);
 }
@@ -293,7 +297,18 @@ void UI_IF_ChestRoom::Init() {
       }
 }
 
+void UI_IF_ChestRoom::FitChests() {
+  // Three rows of 260-unit chests 300 apart, and a little air.
+  constexpr float kGridHeight = 880;
+  auto* box = Get<RectTransform>(gameObject(), "BoxRoot");
+  if (!box) return;
+  const float room = box->rect().height;
+  const float s = room > 0 ? std::min(1.f, room / kGridHeight) : 1.f;
+  box->transform()->SetLocalScale(Vec3(s, s, 1));
+}
+
 void UI_IF_ChestRoom::Refresh() {
+  FitChests();
   ZK_Game::instance()->PlayAudio(EAudioType::OpenGift, false);
   Vis(Find(gameObject(), "EffectStar"), false);
   UI()->HideCoinBG();
@@ -318,10 +333,19 @@ int UI_IF_ChestRoom::OpenedCount() const {
 }
 
 void UI_IF_ChestRoom::StarOn(UI_Item_Chest* cell) {
-  if (GameObject* star = Find(gameObject(), "EffectStar")) {
-    star->transform()->SetPosition(cell->transform()->position());
-    star->SetActive(true);
-  }
+  GameObject* star = Find(gameObject(), "EffectStar");
+  if (!star) return;
+  star->SetActive(true);
+  // UI objects are placed by their anchored position: move the star by the
+  // on-screen distance between the two centres, in canvas units.
+  auto* from = star->GetComponent<RectTransform>();
+  auto* to = cell->GetComponent<RectTransform>();
+  Canvas* canvas = Canvas::RootOf(*gameObject());
+  if (!from || !to || !canvas) return;
+  Vec2 a[4], b[4];
+  from->GetScreenCorners(a);
+  to->GetScreenCorners(b);
+  from->anchoredPosition += ((b[0] + b[2]) - (a[0] + a[2])) * 0.5f / canvas->scaleFactor();
 }
 
 void UI_IF_ChestRoom::CB_KeyNumberChanged() {
@@ -400,11 +424,23 @@ void UI_IF_Setting::Init() {
 void UI_IF_Setting::Refresh() {
   ZK_CoreData* data = ZK_CoreData::instance();
   const std::pair<const char*, bool> rows[] = {{"ToggleSound", data->BGMAudioOn()}, {"ToggleVibration", data->IsVibrate()}};
-  for (const auto& [name, on] : rows) {
+  for (const auto& [name, on] : rows)
+    if (auto* toggle = Get<Toggle>(gameObject(), name)) toggle->SetIsOn(on);
+}
+
+void UI_IF_Setting::Display() {
+  BaseUIForm::Display();
+  // The form is refreshed before it is switched on, and switching on starts
+  // the toggles' animators over in their "on" look: a switch stored off would
+  // show on. Their looks are set once the pop-up is on.
+  ShowToggleStates();
+}
+
+void UI_IF_Setting::ShowToggleStates() {
+  for (const char* name : {"ToggleSound", "ToggleVibration"}) {
     GameObject* go = Find(gameObject(), name);
-    if (!go) continue;
-    if (auto* toggle = go->GetComponent<Toggle>()) toggle->SetIsOn(on);
-    if (auto* anim = go->GetComponent<Animator>()) anim->Play(on ? "ToggleSet_On" : "ToggleSet_Off");
+    auto* toggle = go ? go->GetComponent<Toggle>() : nullptr;
+    if (auto* anim = toggle ? go->GetComponent<Animator>() : nullptr) anim->Play(toggle->isOn() ? "ToggleSet_On" : "ToggleSet_Off");
   }
 }
 

@@ -97,6 +97,8 @@ class UI_IF_ChestRoom : public BaseUIForm {
 
  private:
   void RefreshADButton();
+  /// Shrinks the chest grid to the room left between the panels on a short screen.
+  void FitChests();
   std::vector<Ref<UI_Item_Chest>> _chests;
   float _timer = 0;
 };
@@ -106,9 +108,13 @@ class UI_IF_Setting : public BaseUIForm {
 
  public:
   void Init() override;
+  void Display() override;
   void RefreshLanguage() override {}
   void Refresh() override;
   void onUpdate() override {}
+
+ private:
+  void ShowToggleStates();
 };
 
 class UI_IF_Guide : public BaseUIForm {

@@ -6,6 +6,7 @@ in vec2 a_Position;
 in vec2 a_TexCoord;
 in vec4 a_Color;
 uniform vec2 u_ScreenSize;
+uniform float u_Depth;  // 0, or 1 for a background laid behind what is drawn
 #ifdef TEXTURED
 out vec2 v_TexCoord;
 #endif
@@ -15,7 +16,7 @@ void main() {
   v_TexCoord = a_TexCoord;
 #endif
   v_Color = a_Color;
-  gl_Position = vec4(a_Position / u_ScreenSize * 2.0 - 1.0, 0.0, 1.0);
+  gl_Position = vec4(a_Position / u_ScreenSize * 2.0 - 1.0, u_Depth, 1.0);
 }
 #endif
 

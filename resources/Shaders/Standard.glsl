@@ -19,6 +19,9 @@ out vec3 v_WorldPosition;
 out vec2 v_TexCoord;
 #endif
 out vec3 v_Light;
+// The same position in every build: the local lights redraw lit surfaces over
+// themselves and must meet the depth they left exactly.
+invariant gl_Position;
 void main() {
   vec4 world = u_Model * vec4(a_Position, 1.0);
   vec3 n = normalize(u_NormalMatrix * a_Normal);

@@ -37,7 +37,7 @@ def prize(name, color, ink, icon_size):
 # ---- chest room
 chests = []
 for i in range(9):
-    x, y = (i % 3 - 1) * 300, (1 - i // 3) * 300 + 20
+    x, y = (i % 3 - 1) * 300, (1 - i // 3) * 300
     chests.append(node(f"Chest{i}", at(x, y, 260, 260),
                        [img([0, 0, 0, 0], ray=True), {"type": "UI_Item_Chest"}, {"type": "Animator", "controller": "Anim/UI/Chest"}], [
         # Shown while the chest stands open: light behind the prize.
@@ -54,11 +54,13 @@ FORMS["ChestRoom"] = form("ChestRoom", "UI_IF_ChestRoom", [
         label("Text", at(-90, 0, 320, 80), "Best prize", 52, tid=41),
         node("BestFX", at(150, 0, 200, 200), [img([1, 0.9, 0.55, 0.7], UI_ICON + "Glow")]),
         icon("ImgBestIcon", at(150, 0, 130, 130), "Image/Icon/Reward/Gold")]),
-    node("BoxRoot", full(), [], chests),
-    # Stands on the last chest opened once all nine are open.
-    node("EffectStar", at(0, 0, 300, 300), [], [rays("Rays", 460, [1, 0.85, 0.3, 0.8]),
-                                                 sparkles("Sparkles", [(-110, 100), (120, 80), (-90, -115), (105, -100)])],
+    # Stands behind the last chest opened once all nine are open.
+    node("EffectStar", at(0, 0, 300, 300), [], [rays("Rays", 520, [1, 0.85, 0.3, 0.9]),
+                                                 sparkles("Sparkles", [(-150, 135), (150, 120), (-140, -150), (150, -140)])],
          active=False),
+    # The room between the best-prize panel (455 from the top) and the buttons (450 from the
+    # bottom); the room form shrinks the 3 x 3 grid to fit on a short screen.
+    node("BoxRoot", rt((0, 0), (1, 1), (0, -2.5), (0, -905)), [], chests),
     panel("ImgKeyBG", at(0, 330, 520, 120, 0.5, 0), [key_row("KeyRoot", 3, (0, 0), 84, 130, lit=True)]),
     button("BtnAddKey", at(0, 360, 640, 140, 0.5, 0), ACCENT, "Get 3 more keys", tid=40, ink=INK, anim="Anim/UI/AdButton", active=False),
     button("BtnNoThanks", at(0, 200, 500, 100, 0.5, 0), [0, 0, 0, 0], "No Thanks", tid=23, size=48, active=False),

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/anim/AnimatedProperty.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
@@ -72,6 +73,39 @@ TEST(AnimatorContent, EveryShippedControllerLoads) {
     ++count;
   }
   EXPECT_GE(count, static_cast<int>(std::size(kContent)));
+}
+
+// A state left at its end hands the object over to the next state; whatever
+// it moved and the next state does not drive stays frozen one frame short of
+// its last key (a toggle stuck at 98 % of its size). The next state must set
+// those properties again, unless it switches that object off.
+TEST(AnimatorContent, AStateLeftAtItsEndHandsOnEveryPropertyItMoved) {
+  const auto dir = Resources::Root() / "Anim";
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+    if (entry.path().extension() != ".json") continue;
+    std::string path = std::filesystem::relative(entry.path(), Resources::Root()).replace_extension().generic_string();
+    auto controller = AnimatorController::Load(path);
+    if (!controller) continue;  // reported by EveryShippedControllerLoads
+    const auto& bindings = controller->bindings();
+    for (const AnimatorLayer& layer : controller->layers())
+      for (const AnimatorTransition& t : layer.transitions) {
+        if (!t.hasExitTime || t.from < 0 || !t.conditions.empty()) continue;
+        const AnimatorState& from = layer.states[t.from];
+        const AnimatorState& to = layer.states[t.to];
+        auto drives = [&](const AnimatorState& s, const std::string& objectPath, std::string_view property) {
+          for (int b : s.curveBindings)
+            if (bindings[b].path == objectPath && bindings[b].property->name == property) return true;
+          return false;
+        };
+        for (int b : from.curveBindings) {
+          const std::string& object = bindings[b].path;
+          const std::string& property = bindings[b].property->name;
+          EXPECT_TRUE(drives(to, object, property) || drives(to, object, "active"))
+              << path << ": " << from.name << " -> " << to.name << " leaves " << (object.empty() ? "(self)" : object)
+              << " " << property << " where it stopped";
+        }
+      }
+  }
 }
 
 class AnimatorTest : public EngineFixture {

@@ -230,5 +230,37 @@ TEST_F(RenderPixelsTest, EachDrawGetsTheShaderBuildItsMaterialAndLightsNeed) {
   EXPECT_EQ(PixelAt(rgba, Vec3(-5, 0.2f, 5)), (std::array<int, 3>{255, 0, 0}));
 }
 
+// The background picture is laid behind the opaque scene (covered pixels are
+// not shaded) but still under what is blended over it.
+TEST_F(RenderPixelsTest, TheBackgroundStaysBehindTheSceneAndUnderWhatIsBlended) {
+  GameObject* cam = GameObject::Create("Camera");
+  auto* camera = cam->AddComponent<Camera>();
+  camera->SetBackgroundColor(Color(1, 1, 1));
+  const std::vector<uint8_t> blue = {0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255};
+  camera->SetBackgroundTexture(Texture::Create(2, 2, TextureFormat::Rgba8, blue));
+  cam->transform()->SetPosition(Vec3(0, 30, 0));
+  cam->transform()->SetEulerAngles(Vec3(90, 0, 0));
+  auto box = [](const char* material, Vec3 at, const Color& c) {
+    GameObject* go = GameObject::Create("Box");
+    go->transform()->SetPosition(at);
+    go->transform()->SetLocalScale(Vec3(4, 0.1f, 4));
+    auto* r = go->AddComponent<MeshRenderer>();
+    r->SetMesh("Box");
+    r->SetSharedMaterial(Material::Load(material));
+    r->SetColor(c);
+  };
+  box("Materials/Unlit", Vec3(-4, 0, 0), Color(0, 1, 0));
+  box("Materials/Line", Vec3(4, 0, 0), Color(1, 0, 0, 0.5f));
+  Step(1);
+  std::vector<unsigned char> rgba;
+  ASSERT_TRUE(display->ReadPixels(rgba));
+  EXPECT_EQ(PixelAt(rgba, Vec3(-4, 0.1f, 0)), (std::array<int, 3>{0, 255, 0})) << "the opaque box covers the picture";
+  const auto blended = PixelAt(rgba, Vec3(4, 0.1f, 0));
+  // Both faces of the box (drawn without culling), each half red, over the blue picture.
+  EXPECT_NEAR(blended[0], 191, 3);
+  EXPECT_NEAR(blended[2], 64, 3);
+  EXPECT_EQ(PixelAt(rgba, Vec3(0, 0, 8)), (std::array<int, 3>{0, 0, 255})) << "the picture where nothing stands";
+}
+
 }  // namespace
 }  // namespace tiptoe::test

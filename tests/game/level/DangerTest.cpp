@@ -74,6 +74,12 @@ class ShippedDangerTest : public GameRun, public ::testing::WithParamInterface<D
     return anim && anim->GetCurrentStateInfo().IsName("ElectricShock");
   }
 
+  int DeadGuards() {
+    int n = 0;
+    for (ZK_GuardBase* g : Guards<ZK_GuardBase>()) n += g->GuardState() == EGuardState::Dead;
+    return n;
+  }
+
   /// What ended the run, read the frame it went to Revive.
   Danger Cause() {
     if (ZK_Character::existing()->transform()->position().y < -10) return Danger::Fall;
@@ -113,6 +119,10 @@ TEST_P(ShippedDangerTest, WalkingIntoTheDangerFailsTheRunThatWay) {
   if (std::string_view(run.skills).find("potion") != std::string_view::npos) {
     EXPECT_TRUE(ZK_ItemSystem::AgentIsPotioning()) << "the potion was to be in effect when the run failed";
   }
+  // The run is over: nothing the agent started (a knife swing) harms a guard afterwards.
+  const int deadAtCatch = DeadGuards();
+  Step(20, GameBoot::kDefaultHeadlessDt);
+  EXPECT_EQ(DeadGuards(), deadAtCatch) << "a guard died after the run had failed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
@@ -124,6 +134,8 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            DangerRun{"c1_l10_patrol", Level(10), Danger::Seen},
                                            // Straight through the gate the patrol watches from its first frame.
                                            DangerRun{"c1_l10_gate", Level(10), Danger::Seen},
+                                           // Past the knifed gate patrol, then up into the exit guard's cone.
+                                           DangerRun{"c1_l10_exit", Level(10), Danger::Seen},
                                            // Straight into the beam.
                                            DangerRun{"c2_l01_laser", Level(11), Danger::Laser},
                                            // Off the switch and into the beam's path: the beam comes
@@ -146,6 +158,10 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            // The crate run into the window breaks it, which calls the same
                                            // guards out; the winning finger's timing no longer gets through.
                                            DangerRun{"c2_l06_glass", Level(16), Danger::Seen},
+                                           // Straight up into the live grid across the corridor.
+                                           DangerRun{"c2_l07_grid", Level(17), Danger::PowerGrid},
+                                           // Standing still in the fan's wind: it blows the agent into the hall's grid.
+                                           DangerRun{"c2_l07_fan", Level(17), Danger::PowerGrid},
                                            // Across the bridge: its laser never goes off.
                                            DangerRun{"c2_l08_laser", Level(18), Danger::Laser},
                                            // Off the platform's landing before the platform is there.

@@ -6,6 +6,8 @@
 #include "engine/resources/Resources.h"
 #include "game/guards/LevelPieceFixture.h"
 #include "game/guards/ZK_Guard_Patrol.h"
+#include "game/guards/ZK_Guard_Shout.h"
+#include "game/guards/ZK_Guard_Stand.h"
 #include "game/props/MC_LockingDoor.h"
 #include "game/props/ZK_Prop_Cage.h"
 #include "game/props/ZK_Prop_Infrared.h"
@@ -198,6 +200,37 @@ TEST_F(LevelPieceFixture, ShippedRevolvingDoorSwingsOpenAboutItsHingeAndBack) {
     Play(5);
   }
 }
+
+// A guard shoved from the side stays where it stood (it is only dizzy) and
+// goes on along its route; it is not sent sliding across the floor.
+class ShovedGuardTest : public LevelPieceFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ShovedGuardTest, StaysOnItsRoute) {
+  GameObject* go = Templates::Instantiate(GetParam(), guards->transform());
+  ASSERT_NE(go, nullptr);
+  go->transform()->SetPosition({0, 0, 0});
+  auto* guard = go->GetComponent<ZK_GuardBase>();
+  InitFloor();
+  StartRun();
+  MoveAgent({-20, 1, -20});
+  Play(30);
+  // From its left, outside every kind's sight: a hard shove toward +x.
+  MoveAgent(guard->_guard->position() + Vec3(-1.2f, 1, 0));
+  auto* body = agent->GetComponent<Rigidbody>();
+  for (int i = 0; i < 6; ++i) {
+    body->SetVelocity({8, 0, 0});
+    Play(1);
+  }
+  MoveAgent({-20, 1, -20});
+  Play(60);
+  EXPECT_FALSE(Caught());
+  EXPECT_LT(std::abs(guard->_guard->position().x), 1) << "every kind's route runs along x = 0";
+  EXPECT_NEAR(guard->_guard->position().y, 0, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ShovedGuardTest,
+                         ::testing::Values("Prefab/Guard/Patrol", "Prefab/Guard/Shout", "Prefab/Guard/Stand"),
+                         [](const auto& info) { return std::string(info.param).substr(13); });
 
 }  // namespace
 }  // namespace tiptoe::test

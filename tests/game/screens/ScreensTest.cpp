@@ -213,6 +213,28 @@ INSTANTIATE_TEST_SUITE_P(Shapes, MenuOnScreen,
                          ::testing::Values(ScreenShape{540, 960, {1080, 1920}}, ScreenShape{600, 800, {1080, 1440}},
                                            ScreenShape{1080, 2340, {1080, 2340}}));
 
+class ChestRoomOnScreen : public ScreensTest, public ::testing::WithParamInterface<ScreenShape> {};
+
+TEST_P(ChestRoomOnScreen, TheChestsStayBetweenTheBestPrizeAndTheKeyBar) {
+  Screen::Set(GetParam().width, GetParam().height, 0);
+  BootToMain();
+  data().SetCardNumber(3);
+  UI_Diplomats::instance()->ShowUI("ChestRoom");
+  Step(2, GameBoot::kDefaultHeadlessDt);
+  GameObject* room = Form<BaseUIForm>("ChestRoom")->gameObject();
+  auto corners = [&](const char* name, Vec2 c[4]) { screens::Get<RectTransform>(room, name)->GetScreenCorners(c); };
+  Vec2 best[4], keys[4], first[4], last[4];
+  corners("Best", best);
+  corners("ImgKeyBG", keys);
+  corners("Chest0", first);
+  corners("Chest8", last);
+  EXPECT_LE(first[2].y, best[0].y) << "the top row stays below the best-prize panel";
+  EXPECT_GE(last[0].y, keys[2].y) << "the bottom row stays above the key bar";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ChestRoomOnScreen,
+                         ::testing::Values(ScreenShape{1080, 1920, {}}, ScreenShape{600, 800, {}}, ScreenShape{768, 1024, {}}));
+
 TEST_F(ScreensTest, ChestRoomOffersKeysAfterTheThirdChest) {
   BootToMain();
   data().SetCardNumber(3);
@@ -257,6 +279,16 @@ TEST_F(ScreensTest, ChestRoomOffersKeysAfterTheThirdChest) {
   EXPECT_EQ(room->OpenedCount(), 9);
   EXPECT_TRUE(D::Visible("ChestRoom", "BtnClose"));
   EXPECT_TRUE(D::Visible("ChestRoom", "EffectStar"));
+  auto centre = [](GameObject* go) {
+    Vec2 c[4];
+    go->GetComponent<RectTransform>()->GetScreenCorners(c);
+    return (c[0] + c[2]) * 0.5f;
+  };
+  Step(1, GameBoot::kDefaultHeadlessDt);
+  const Vec2 star = centre(screens::Find(room->gameObject(), "EffectStar"));
+  const Vec2 last = centre(room->chests()[8]->gameObject());
+  EXPECT_NEAR(star.x, last.x, 0.5f) << "the star stands on the last chest opened";
+  EXPECT_NEAR(star.y, last.y, 0.5f);
   ASSERT_TRUE(D::Press("ChestRoom", "BtnClose"));
   Step(2, GameBoot::kDefaultHeadlessDt);
   EXPECT_EQ(game().GameState(), S::GameMain);
@@ -273,7 +305,7 @@ TEST_F(ScreensTest, FixedLabelsReadTheDisplayLanguage) {
     int id;
   };
   for (const Row& r : {Row{"Main", "BtnSkin/Text", 2}, Row{"Main", "TapHint", 1}, Row{"Setting", "Title", 6},
-                       Row{"Setting", "ToggleSound/Title", 7}, Row{"Setting", "BtnPrivacyPolicy/Label", 10}}) {
+                       Row{"Setting", "ToggleSoundTitle", 7}, Row{"Setting", "BtnPrivacyPolicy/Label", 10}}) {
     SCOPED_TRACE(r.child);
     EXPECT_EQ(TextOf(r.form, r.child), screens::Txt(r.id));
     EXPECT_NE(TextOf(r.form, r.child), GameDataTable::GetTableTextData(r.id)->EN);
