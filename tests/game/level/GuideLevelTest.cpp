@@ -67,9 +67,9 @@ class GuideLevel : public GameRun {
     EXPECT_FALSE(ScreenDriver::Shown("Guide"));
     return true;
   }
-  /// The skill's HUD button shows once its icon has flown in, within a second of play resuming.
+  /// The skill's HUD button shows once its icon has flown in (1.6 s), or at once when a coin cuts the flight short.
   bool ButtonLands(const GuideRun& run) {
-    return StepUntil([&] { return ScreenDriver::Visible("Game", run.button); }, 40);
+    return StepUntil([&] { return ScreenDriver::Visible("Game", run.button); }, 80);
   }
   ZK_Prop_Cage* Cage() {
     ZK_FloorData* floor = scene()._curLevelData.Get();

@@ -301,6 +301,25 @@ TEST_F(ShippedScenarioTest, TheGunShootsTheNearestGuardInReach) {
   EXPECT_EQ(ZK_SkillSystem::instance()->GetSkill(ESkillType::Gun)->SkillState(), ESkillState::CoolDown);
 }
 
+// The coin walk with the gun drawn while the agent leans on the wall below
+// the exit room: the guard waiting in the room's corner is within the gun's
+// reach, but the wall is on the line, and the gun holds its fire.
+TEST_F(ShippedScenarioTest, TheGunHoldsFireAtAGuardBehindAWall) {
+  Start(Level(16), "scenario/c2_l06_coin", "potion@0.1,gun@2.3");
+  auto* waiting = Named<ZK_Guard_Patrol>("WestWatch");
+  const float range = ZK_ItemSystem::instance()->_gunRange;
+  int inReachBehindWall = 0;
+  PlayOut(240, [&] {
+    if (!ZK_ItemSystem::instance()->IsGunning() || waiting->GuardState() == EGuardState::Dead) return;
+    Transform* body = waiting->_guard.Get();
+    if (glm::distance(body->position(), AgentAt()) > range) return;
+    if (OnLayer(FirstOnLine(AgentAt(), body->position() + body->up()), "Wall")) ++inReachBehindWall;
+  });
+  EXPECT_GT(inReachBehindWall, 20) << "the waiting guard was never in reach behind the wall";
+  EXPECT_NE(waiting->GuardState(), EGuardState::Dead) << "shot through the wall";
+  EXPECT_TRUE(ZK_ItemSystem::instance()->IsGunning()) << "the gun fired at someone";
+}
+
 // Off the laser's switch and into the beam's path: the beam stays off for the
 // switch's delay, then grows back, and the agent in its way dies before it is
 // fully out.
