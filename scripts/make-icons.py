@@ -1,8 +1,7 @@
 #!/usr/bin/env python3
 """Paints the game's icons into PNG files under resources/Image/Icon/:
 Skin/ (a skin's icon and its boss icon), Trailing/, Skill/, Plot/, PlotBG/ and
-Reward/ (the coin) and UI/ (the claimed tick, the padlock, a burst, the
-night mask). Standard library only: shapes are signed-distance
+Reward/ (the coin) and UI/ (the claimed tick, the padlock, a burst). Standard library only: shapes are signed-distance
 functions sampled once per pixel with a one-pixel soft edge.
 
 Run from the repository root: python3 scripts/make-icons.py
@@ -439,22 +438,6 @@ def wardrobe_ui_icons():
     return {"Point_On": on, "Point_Off": off}
 
 
-def dark_mask(size=512, hole=0.06, soft=0.03):
-    """The HUD's night mask: opaque white (the form tints it dark) with a round
-    soft-edged hole in the middle for the spot light's pool. `hole` and
-    `soft` are fractions of the side: the form stretches the picture over
-    4000 units, and the pool is about 240 units across at the game's camera."""
-    cv = Canvas(size, size)
-    c = size / 2.0
-    inner, outer = (hole - soft) * size, (hole + soft) * size
-    for y in range(size):
-        for x in range(size):
-            d = math.hypot(x + 0.5 - c, y + 0.5 - c)
-            t = min(1.0, max(0.0, (d - inner) / (outer - inner)))
-            cv.px[y * size + x] = [1.0, 1.0, 1.0, t * t * (3 - 2 * t)]
-    return cv
-
-
 def main():
     count = 0
     for name, look in SKINS.items():
@@ -479,8 +462,6 @@ def main():
     for name, cv in wardrobe_ui_icons().items():
         cv.save(os.path.join(ROOT, "UI", name + ".png"))
         count += 1
-    dark_mask().save(os.path.join(ROOT, "UI", "DarkMask.png"))
-    count += 1
     print("wrote %d icons" % (count + 1))
 
 

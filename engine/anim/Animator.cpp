@@ -193,7 +193,7 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
   return true;
 }
 
-void Animator::RunTransitions(int layerIndex, float previousNormalized) {
+Animator::Handover Animator::RunTransitions(int layerIndex, float previousNormalized) {
   const AnimatorLayer& layer = _controller->layers()[layerIndex];
   LayerRun& run = _layers[layerIndex];
   const AnimatorState& current = layer.states[run.state];
@@ -212,17 +212,33 @@ void Animator::RunTransitions(int layerIndex, float previousNormalized) {
       if (!exitReached(t) || !ConditionsHold(t)) continue;
       for (const AnimatorCondition& c : t.conditions)
         if (_controller->parameters()[c.parameter].type == AnimatorParameterType::Trigger) _parameters[c.parameter] = 0;
+      Handover handover;
+      // The frame that reaches an exit time has already run past it, and the
+      // last pose applied was the frame before: without a cross-fade still
+      // sampling the old state, whatever the next state does not drive would
+      // stay short of where the old state takes it (a bounce left at 98 %).
+      // So the old state's pose at the crossing goes under the new state's.
+      // A crossing before this frame (the conditions came true later) hands
+      // over the pose of now instead.
+      if (t.hasExitTime && t.duration <= 0) {
+        const float crossing =
+            !current.loop() || t.exitTime >= 1 ? t.exitTime : std::floor(now - t.exitTime) + t.exitTime;
+        handover.state = run.state;
+        handover.time = (crossing > previousNormalized ? crossing : now) * current.length();
+      }
       StartState(run, t.to, t.duration, 0);
-      return;
+      return handover;
     }
   }
+  return {};
 }
 
 void Animator::SampleState(const AnimatorState& state, float time, std::vector<float>& values,
-                           std::vector<char>& mask) {
+                           std::vector<char>& mask, bool holdPassEnd) {
   std::fill(mask.begin(), mask.end(), 0);
   if (!state.clip) return;
-  const float t = state.clip->ClipTime(time);
+  float t = state.clip->ClipTime(time);
+  if (holdPassEnd && state.clip->loop() && time > 0 && t == 0) t = state.clip->length();
   const auto& curves = state.clip->curves();
   const auto& bindings = _controller->bindings();
   for (size_t i = 0; i < curves.size(); ++i) {
@@ -272,12 +288,17 @@ void Animator::Evaluate(float dt) {
       run.fadeElapsed += std::abs(dt);
       if (run.fadeElapsed >= run.fadeDuration) run.fromState = -1;
     }
-    if (run.fromState < 0) RunTransitions(static_cast<int>(l), previous);
+    Handover handover;
+    if (run.fromState < 0) handover = RunTransitions(static_cast<int>(l), previous);
 
     SampleState(layer.states[run.state], run.time, _layerPose, _layerMask);
-    if (run.fromState >= 0) {
-      SampleState(layer.states[run.fromState], run.fromTime, _fromPose, _fromMask);
-      Blend(_fromPose, _fromMask, _layerPose, _layerMask, run.fadeElapsed / run.fadeDuration);
+    if (run.fromState >= 0 || handover.state >= 0) {
+      const bool fading = run.fromState >= 0;
+      if (fading)
+        SampleState(layer.states[run.fromState], run.fromTime, _fromPose, _fromMask);
+      else
+        SampleState(layer.states[handover.state], handover.time, _fromPose, _fromMask, true);
+      Blend(_fromPose, _fromMask, _layerPose, _layerMask, fading ? run.fadeElapsed / run.fadeDuration : 1.f);
       _layerPose.swap(_fromPose);
       _layerMask.swap(_fromMask);
     }

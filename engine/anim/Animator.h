@@ -109,8 +109,17 @@ class Animator : public Component {
   bool Resolve(std::string_view stateName, int layer, int& outLayer, int& outState) const;
   void StartState(LayerRun& run, int state, float fade, float time);
   bool ConditionsHold(const AnimatorTransition& t) const;
-  void RunTransitions(int layerIndex, float previousNormalized);
-  void SampleState(const AnimatorState& state, float time, std::vector<float>& values, std::vector<char>& mask);
+  /// A state left without a cross-fade and the time (seconds in it) whose
+  /// pose it hands over; `state` -1 when nothing is owed.
+  struct Handover {
+    int state = -1;
+    float time = 0;
+  };
+  Handover RunTransitions(int layerIndex, float previousNormalized);
+  /// `holdPassEnd`: a looping state sampled exactly at the end of a pass
+  /// shows that pass's last key rather than wrapping to its first.
+  void SampleState(const AnimatorState& state, float time, std::vector<float>& values, std::vector<char>& mask,
+                   bool holdPassEnd = false);
   void Blend(std::vector<float>& dst, std::vector<char>& dstMask, const std::vector<float>& src,
              const std::vector<char>& srcMask, float weight) const;
   void ResolveTargets();

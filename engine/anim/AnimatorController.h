@@ -23,7 +23,10 @@
 // int; against "threshold"), "equals" / "notEqual" (int). A transition fires
 // when all its conditions hold and, with "exitTime", once the state's
 // normalized time reaches it (each loop for an exit time below 1 on a looping
-// state). "duration" is the cross-fade in seconds. "Any" transitions are tested
+// state). "duration" is the cross-fade in seconds; without one, a state left
+// at its exit time still shows its pose at that point on the frame it is left,
+// so what the next state does not drive rests where the old one took it
+// (a bounce ends at full size). "Any" transitions are tested
 // first and never re-enter the state they lead to unless "canTransitionToSelf".
 // Triggers are used up by the transition they fire.
 #include <memory>

@@ -32,7 +32,8 @@ FORMS["Game"] = form("Game", "UI_IF_Game", [
         icon("ImgEnd", at(0, 0, 1, 1, 0, 0), None, [0, 0, 0, 0]),
         icon("ImgEndBG", at(0, 0, 1, 1, 0, 0), None, [0, 0, 0, 0]),
     ] + skill_btns + [
-        node("DarkMask", at(0, 0, 4000, 4000), [img([0, 0, 0, 0.6], "Image/Icon/UI/DarkMask")], active=False),
+        node("DarkMask", at(0, 0, 4000, 4000), [{"type": "HoleMask", "color": [0, 0, 0, 0.6], "raycastTarget": False,
+                                                   "holeRadius": 120, "edgeWidth": 240}], active=False),
         icon("ImgItemIcon", at(0, 0, 140, 140), None, active=False),
     ]),
     panel_tree(),

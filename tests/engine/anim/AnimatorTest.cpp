@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "engine/anim/AnimatedProperty.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
@@ -73,39 +72,6 @@ TEST(AnimatorContent, EveryShippedControllerLoads) {
     ++count;
   }
   EXPECT_GE(count, static_cast<int>(std::size(kContent)));
-}
-
-// A state left at its end hands the object over to the next state; whatever
-// it moved and the next state does not drive stays frozen one frame short of
-// its last key (a toggle stuck at 98 % of its size). The next state must set
-// those properties again, unless it switches that object off.
-TEST(AnimatorContent, AStateLeftAtItsEndHandsOnEveryPropertyItMoved) {
-  const auto dir = Resources::Root() / "Anim";
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
-    if (entry.path().extension() != ".json") continue;
-    std::string path = std::filesystem::relative(entry.path(), Resources::Root()).replace_extension().generic_string();
-    auto controller = AnimatorController::Load(path);
-    if (!controller) continue;  // reported by EveryShippedControllerLoads
-    const auto& bindings = controller->bindings();
-    for (const AnimatorLayer& layer : controller->layers())
-      for (const AnimatorTransition& t : layer.transitions) {
-        if (!t.hasExitTime || t.from < 0 || !t.conditions.empty()) continue;
-        const AnimatorState& from = layer.states[t.from];
-        const AnimatorState& to = layer.states[t.to];
-        auto drives = [&](const AnimatorState& s, const std::string& objectPath, std::string_view property) {
-          for (int b : s.curveBindings)
-            if (bindings[b].path == objectPath && bindings[b].property->name == property) return true;
-          return false;
-        };
-        for (int b : from.curveBindings) {
-          const std::string& object = bindings[b].path;
-          const std::string& property = bindings[b].property->name;
-          EXPECT_TRUE(drives(to, object, property) || drives(to, object, "active"))
-              << path << ": " << from.name << " -> " << to.name << " leaves " << (object.empty() ? "(self)" : object)
-              << " " << property << " where it stopped";
-        }
-      }
-  }
 }
 
 class AnimatorTest : public EngineFixture {
@@ -183,6 +149,66 @@ TEST_F(AnimatorTest, CrossFadeBlendsAndExitTimeReturns) {
   EXPECT_TRUE(anim->GetCurrentStateInfo().IsName("Pop"));
   Step(5, 0.1f);
   EXPECT_TRUE(anim->GetCurrentStateInfo().IsName("Idle")) << "Pop ends after its 0.5 s";
+}
+
+// "Left" moves the scale and the position; "Rest", where it goes, drives the
+// position and the child's flag but not the scale. Each case leaves "Left" on
+// a frame that runs past the point where it is left.
+struct LeftClip {
+  const char* header;  // length and loop flag
+  const char* scaleKeys;
+};
+constexpr LeftClip kBounce{R"("length": 0.5)", "[[0, 1, 1, 1], [0.25, 1.5, 1.5, 1.5], [0.5, 1, 1, 1]]"};
+constexpr LeftClip kRamp{R"("loop": true, "length": 1)", "[[0, 1, 1, 1], [1, 3, 3, 3]]"};
+struct HandoverCase {
+  const char* name;
+  LeftClip clip;
+  const char* transition;  // fields of Left -> Rest besides from and to
+  float dt;
+  int framesBeforeGo;  // "go" is set after this many frames
+  int frames;          // in all; by then "Rest" has taken over
+  float scale;         // where the scale must rest
+};
+const HandoverCase kHandovers[] = {
+    // The last frame before the bounce's end stands at 0.45 s (scale 1.1).
+    {"bounce left at its end", kBounce, R"("exitTime": 1)", 0.15f, 0, 5, 1.f},
+    {"bounce left at its end, cross-faded", kBounce, R"("exitTime": 1, "duration": 0.2)", 0.15f, 0, 8, 1.f},
+    // The ramp goes 1 -> 3 each second.
+    {"loop left half way through its second pass", kRamp, R"("exitTime": 1.5)", 0.2f, 0, 9, 2.f},
+    {"loop left at the end of its first pass: the last key, not the first", kRamp, R"("exitTime": 1)", 0.3f, 0, 5,
+     3.f},
+    // "go" comes at 1.2 s: left at the next pass through 0.5, at 1.5 s.
+    {"loop left at a later pass through an exit time below 1", kRamp,
+     R"("exitTime": 0.5, "conditions": [ {"parameter": "go", "mode": "if"} ])", 0.2f, 6, 10, 2.f},
+    // The exit point long passed, "go" comes at 1.4 s: left with the pose
+    // of that frame (1.6 s), no jump back to the exit point.
+    {"loop left when its condition comes after the exit time", kRamp,
+     R"("exitTime": 1, "conditions": [ {"parameter": "go", "mode": "if"} ])", 0.2f, 7, 10, 2.2f},
+};
+
+TEST_F(AnimatorTest, AStateLeftByExitTimeHandsOverItsPoseAtTheCrossing) {
+  for (const HandoverCase& c : kHandovers) {
+    SCOPED_TRACE(c.name);
+    const std::string json = std::string(R"({
+      "parameters": [ {"name": "go", "type": "bool"} ],
+      "states": [
+        {"name": "Left", "clip": {)") + c.clip.header + R"(, "curves": [
+          {"path": "", "property": "scale", "keys": )" + c.clip.scaleKeys + R"(},
+          {"path": "", "property": "position", "keys": [[0, 9, 0, 0]]} ]}},
+        {"name": "Rest", "clip": {"length": 1, "loop": true, "curves": [
+          {"path": "", "property": "position", "keys": [[0, 5, 0, 0]]},
+          {"path": "Child", "property": "active", "step": true, "keys": [[0, 0]]} ]}} ],
+      "transitions": [ {"from": "Left", "to": "Rest", )" + c.transition + "} ] }";
+    Animator* anim = Make(json);
+    Step(c.framesBeforeGo, c.dt);
+    anim->SetBool("go", true);
+    Step(c.frames - c.framesBeforeGo, c.dt);
+    EXPECT_TRUE(anim->GetCurrentStateInfo().IsName("Rest"));
+    EXPECT_NEAR(anim->transform()->localScale().x, c.scale, 1e-3f);
+    EXPECT_FLOAT_EQ(anim->transform()->localPosition().x, 5.f) << "what both drive is the new state's";
+    EXPECT_FALSE(child->activeSelf());
+    Destroy(anim->gameObject());
+  }
 }
 
 TEST_F(AnimatorTest, UnknownStateIsLoggedAndChangesNothing) {

@@ -46,6 +46,12 @@ struct DangerRun {
   const char* skills = "";  // scripted skill buttons, as the program's --skill flag
 };
 
+// The potion's guide level pauses at its cage until the guide form is confirmed.
+GameBootOptions WithScreens(GameBootOptions options) {
+  options.screens = true;
+  return options;
+}
+
 void PrintTo(const DangerRun& run, std::ostream* os) { *os << run.name << " (" << DangerName(run.danger) << ")"; }
 
 class ShippedDangerTest : public GameRun, public ::testing::WithParamInterface<DangerRun> {
@@ -127,6 +133,12 @@ TEST_P(ShippedDangerTest, WalkingIntoTheDangerFailsTheRunThatWay) {
 
 INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                          ::testing::Values(DangerRun{"c1_l04_patrol", Level(4), Danger::Seen},
+                                           // Round the potion's cage and up to the exit at once, without
+                                           // the potion: the hall patrol, back from its east end, sees it.
+                                           DangerRun{"c1_l05_patrol", WithScreens(Level(5)), Danger::Seen},
+                                           // The same way once the patrol has passed westwards: the level
+                                           // is won without the potion too (a retry while it cools down).
+                                           DangerRun{"c1_l05_wait", WithScreens(Level(5)), Danger::None},
                                            DangerRun{"c1_l06_patrol", Level(6), Danger::Seen},
                                            // Straight for the exit's sleeper side: the first skin's knife
                                            // reaches less far than the wake-up zone, so the guard wakes.

@@ -1,13 +1,20 @@
-// The gun's guide level played with the screens on, as the program runs it:
-// the cage opened with its key pauses the game and hands over to the skill
-// guide two seconds later; its OK unlocks the gun, resumes play, and the HUD
-// offers the gun button for the rest of the level. The program's boot moves
-// the physics steps against the finger's times, so every step phase is played.
+// The skills' guide levels played with the screens on, as the program runs
+// them: the cage opened with its key pauses the game and hands over to the
+// skill guide two seconds later; its OK unlocks the skill, resumes play, and
+// the HUD offers the skill's button for the rest of the level. The program's
+// boot moves the physics steps against the finger's times, so every step
+// phase is played.
+#include <algorithm>
+#include <tuple>
+
 #include "engine/ui/Image.h"
 #include "game/SUIFW/UIManager.h"
+#include "game/items/ZK_ItemSystem.h"
 #include "game/items/ZK_SkillBase.h"
 #include "game/items/ZK_SkillSystem.h"
 #include "game/level/GameRun.h"
+#include "game/level/ZK_FloorData.h"
+#include "game/props/ZK_Prop_Cage.h"
 #include "game/screens/ScreenDriver.h"
 #include "game/screens/ScreenKit.h"
 
@@ -16,39 +23,110 @@ namespace {
 
 using S = EGameState;
 
-class GunGuideLevel : public GameRun, public ::testing::WithParamInterface<int> {};
+struct GuideRun {
+  const char* finger;  // also the floor's name
+  int level;
+  ESkillType skill;
+  const char* button;  // the skill's HUD button
+};
 
-TEST_P(GunGuideLevel, TheCageHandsTheGunOverThroughTheGuide) {
-  // 0.025 s frames against 0.02 s steps: four frames give the four phases.
-  Step(GetParam(), GameBoot::kDefaultHeadlessDt);
-  GameBootOptions options = Level(14);
-  options.screens = true;
-  Boot(options, "c2_l04");
-  ASSERT_TRUE(StepUntilState(S::Pause, 400)) << "the cage was not opened";
-  ZK_SkillBase* gun = ZK_SkillSystem::instance()->GetSkill(ESkillType::Gun);
-  ASSERT_NE(gun, nullptr);
-  EXPECT_FALSE(gun->_isUnlock);
+class GuideLevel : public GameRun {
+ protected:
+  void BootGuide(const GuideRun& run, int phaseFrames) {
+    // 0.025 s frames against 0.02 s steps: four frames give the four phases.
+    Step(phaseFrames, GameBoot::kDefaultHeadlessDt);
+    GameBootOptions options = Level(run.level);
+    options.screens = true;
+    Boot(options, run.finger);
+  }
+  /// Plays up to the cage and through its guide; false (with a failure) when the guide never came.
+  bool PlayThroughTheGuide(const GuideRun& run) {
+    if (!StepUntilState(S::Pause, 400)) {
+      ADD_FAILURE() << "the cage was not opened";
+      return false;
+    }
+    ZK_SkillBase* skill = ZK_SkillSystem::instance()->GetSkill(run.skill);
+    EXPECT_FALSE(skill->_isUnlock);
 
-  Step(76, GameBoot::kDefaultHeadlessDt);  // 1.9 s into the pause
-  EXPECT_FALSE(ScreenDriver::Shown("Guide"));
-  Step(4, GameBoot::kDefaultHeadlessDt);
-  ASSERT_TRUE(ScreenDriver::Shown("Guide"));
-  EXPECT_EQ(game().GameState(), S::Pause);
-  GameObject* icon = screens::Find(UIManager::existing()->GetUI("Guide")->gameObject(), "imgIcon");
-  ASSERT_NE(icon, nullptr);
-  EXPECT_NE(icon->GetComponent<Image>()->texture(), nullptr) << "the gun's icon is missing from the guide";
+    Step(76, GameBoot::kDefaultHeadlessDt);  // 1.9 s into the pause
+    EXPECT_FALSE(ScreenDriver::Shown("Guide"));
+    Step(4, GameBoot::kDefaultHeadlessDt);
+    if (!ScreenDriver::Shown("Guide")) {
+      ADD_FAILURE() << "no guide two seconds after the cage opened";
+      return false;
+    }
+    EXPECT_EQ(game().GameState(), S::Pause);
+    GameObject* icon = screens::Find(UIManager::existing()->GetUI("Guide")->gameObject(), "imgIcon");
+    EXPECT_TRUE(icon && icon->GetComponent<Image>()->texture()) << "the skill's icon is missing from the guide";
 
-  ASSERT_TRUE(StepUntilState(S::Playing, 100)) << "the guide's OK did not resume play";
-  EXPECT_TRUE(gun->_isUnlock);
-  EXPECT_FALSE(ScreenDriver::Shown("Guide"));
-  // The finger picks up a coin just after the guide, while the gun's icon is
-  // still flying in: the button must be there all the same.
-  Step(60, GameBoot::kDefaultHeadlessDt);
-  EXPECT_TRUE(ScreenDriver::Visible("Game", "BtnGun"));
+    if (!StepUntilState(S::Playing, 100)) {
+      ADD_FAILURE() << "the guide's OK did not resume play";
+      return false;
+    }
+    EXPECT_TRUE(skill->_isUnlock);
+    EXPECT_FALSE(ScreenDriver::Shown("Guide"));
+    return true;
+  }
+  /// The skill's HUD button shows once its icon has flown in (1.6 s), or at once when a coin cuts the flight short.
+  bool ButtonLands(const GuideRun& run) {
+    return StepUntil([&] { return ScreenDriver::Visible("Game", run.button); }, 80);
+  }
+  ZK_Prop_Cage* Cage() {
+    ZK_FloorData* floor = scene()._curLevelData.Get();
+    return floor ? floor->gameObject()->GetComponentInChildren<ZK_Prop_Cage>() : nullptr;
+  }
+};
+
+void PrintTo(const GuideRun& run, std::ostream* os) { *os << run.finger; }
+
+const GuideRun kGun{"c2_l04", 14, ESkillType::Gun, "BtnGun"};
+const GuideRun kPotion{"c1_l05", 5, ESkillType::Potion, "BtnPotion"};
+
+class EveryGuideLevel : public GuideLevel, public ::testing::WithParamInterface<std::tuple<GuideRun, int>> {};
+
+TEST_P(EveryGuideLevel, TheCageHandsItsSkillOverThroughTheGuide) {
+  const auto& [run, phase] = GetParam();
+  BootGuide(run, phase);
+  ASSERT_TRUE(PlayThroughTheGuide(run));
+  // The gun's finger picks up a coin just after the guide, while the icon is
+  // still flying in: the button must land all the same.
+  EXPECT_TRUE(ButtonLands(run));
   ASSERT_TRUE(StepUntilState(S::SettlementSucceed, 400));
 }
 
-INSTANTIATE_TEST_SUITE_P(StepPhases, GunGuideLevel, ::testing::Values(0, 1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(StepPhases, EveryGuideLevel, ::testing::Combine(::testing::Values(kGun, kPotion),
+                                                                          ::testing::Values(0, 1, 2, 3)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).finger) + "_phase" +
+                                  std::to_string(std::get<1>(info.param));
+                         });
+
+TEST_F(GuideLevel, ThePotionHandedOverOnItsGuideLevelIsDrunkFromItsButton) {
+  BootGuide(kPotion, 0);
+  ASSERT_TRUE(PlayThroughTheGuide(kPotion));
+  ASSERT_TRUE(ButtonLands(kPotion));
+  ASSERT_TRUE(ScreenDriver::Press("Game", "BtnPotion"));
+  Step(1, GameBoot::kDefaultHeadlessDt);
+  EXPECT_TRUE(ZK_ItemSystem::AgentIsPotioning());
+  EXPECT_EQ(ZK_SkillSystem::instance()->GetSkill(ESkillType::Potion)->SkillState(), ESkillState::CoolDown);
+  ASSERT_TRUE(StepUntilState(S::SettlementSucceed, 400)) << "the potioned agent did not reach the exit";
+}
+
+// A player who has the potion already (from an older archive, or the developer
+// panel) opens the same cage without being stopped: no pause and no guide.
+TEST_F(GuideLevel, ThePotionsCageShowsNoGuideOnceThePotionIsUnlocked) {
+  BootGuide(kPotion, 0);
+  ASSERT_TRUE(StepUntilState(S::Playing, 200));
+  ZK_SkillSystem::instance()->GetSkill(ESkillType::Potion)->_isUnlock = true;
+  ZK_Prop_Cage* cage = Cage();
+  ASSERT_NE(cage, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return cage->_objPotionEff && cage->_objPotionEff->activeSelf(); }, 200))
+      << "the cage was not opened";
+  Step(120, GameBoot::kDefaultHeadlessDt);  // past the guide's two seconds
+  EXPECT_EQ(game().GameState(), S::Playing);
+  EXPECT_FALSE(ScreenDriver::Shown("Guide"));
+  EXPECT_EQ(std::count(states.begin(), states.end(), S::Pause), 0);
+}
 
 }  // namespace
 }  // namespace tiptoe::test

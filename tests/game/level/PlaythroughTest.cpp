@@ -91,7 +91,8 @@ const std::vector<S> kMirror = {S::Loading, S::GameMain, S::Playing, S::Settleme
 
 INSTANTIATE_TEST_SUITE_P(Floors, ShippedFloorTest,
                          ::testing::Values(FloorRun{"c1_l02", Level(2), kMainLine}, FloorRun{"c1_l03", Level(3), kMainLine},
-                                           FloorRun{"c1_l04", Level(4), kMainLine}, FloorRun{"c1_l05", Level(5), kMainLine},
+                                           FloorRun{"c1_l04", Level(4), kMainLine},
+                                           FloorRun{"c1_l05", WithScreens(Level(5)), kGuideLevel},
                                            FloorRun{"c1_l06", Level(6), kMainLine}, FloorRun{"c1_l07", Level(7), kMainLine},
                                            FloorRun{"c1_l08", Level(8), kMainLine}, FloorRun{"c1_l09", Level(9), kMainLine},
                                            FloorRun{"c1_l10", Level(10), kMainLine}, FloorRun{"c2_l01", Level(11), kMainLine},

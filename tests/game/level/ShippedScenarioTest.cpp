@@ -4,6 +4,7 @@
 // Each run also measures the situation it is about (the agent in a guard's
 // view, a wall on the line, the beam still growing), so a pass cannot come
 // from a finger that simply missed the danger.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -11,7 +12,6 @@
 
 #include "engine/physics/Physics.h"
 #include "game/core/SingletonRegistry.h"
-#include "game/guards/MC_RoadPoint.h"
 #include "game/guards/ZK_ConeOfSight.h"
 #include "game/guards/ZK_Guard_Patrol.h"
 #include "game/guards/ZK_Guard_Shout.h"
@@ -50,8 +50,8 @@ class ShippedScenarioTest : public GameRun {
     ASSERT_TRUE(StepUntilState(S::GameMain, 100));
   }
 
-  /// Steps until the run leaves Playing for good (failed, passing or won) or
-  /// `maxFrames` ran, calling `watch` after every frame; the state it ended in.
+  /// Steps until the run failed (Revive) or was won, or `maxFrames` ran,
+  /// calling `watch` after every frame; the state it stopped in.
   S PlayOut(int maxFrames, const std::function<void()>& watch = {}) {
     for (int i = 0; i < maxFrames; ++i) {
       Step(1, kDt);
@@ -68,6 +68,20 @@ class ShippedScenarioTest : public GameRun {
       if (c->gameObject()->name() == name) return c;
     ADD_FAILURE() << "no " << name << " on the floor";
     return nullptr;
+  }
+
+  /// The program ends and starts again on the same data folder: nothing but
+  /// the archive file carries over.
+  void Reboot() {
+    world.reset();
+    Templates::ClearCache();
+    SingletonRegistry::ResetAll();
+    Input::Reset();
+    world = std::make_unique<World>();
+    world->AddSystem<InputSystem>();
+    states.clear();
+    Boot();
+    ASSERT_TRUE(StepUntilState(S::GameMain, 100));
   }
 
   ZK_Character* agent() { return ZK_Character::existing(); }
@@ -129,6 +143,281 @@ TEST_F(ShippedScenarioTest, AWallHidesTheAgentFromAPatrolAndThePatrolFromTheKnif
   EXPECT_GT(shieldedFromKnife, 0) << "the guard never came within the knife's reach behind the wall";
   EXPECT_NE(guard->GuardState(), EGuardState::Dead) << "the knife struck through the wall";
   EXPECT_EQ(end, S::SettlementSucceed) << "seen through the wall";
+}
+
+
+// An agent the guards cannot see (potion, camouflage) stands in a patrol's
+// sight sector with nothing between them, and the run goes on.
+struct UnseenRun {
+  const char* what;
+  GameBootOptions options;
+  const char* finger;  // under tests/game/level/fingers/scenario/
+  const char* skills;
+  std::vector<const char*> patrols;
+  int frames;  // how long the run is watched
+};
+void PrintTo(const UnseenRun& run, std::ostream* os) { *os << run.what; }
+
+class UnseenAgentTest : public ShippedScenarioTest, public ::testing::WithParamInterface<UnseenRun> {};
+
+TEST_P(UnseenAgentTest, PassesUnderAPatrolsCone) {
+  const UnseenRun& run = GetParam();
+  Start(run.options, std::string("scenario/") + run.finger, run.skills);
+  std::vector<ZK_Guard_Patrol*> patrols;
+  for (const char* name : run.patrols) patrols.push_back(Named<ZK_Guard_Patrol>(name));
+  int inPlainSight = 0;
+  bool failed = false;
+  for (int i = 0; i < run.frames && !failed; ++i) {
+    Step(1, kDt);
+    failed = game().GameState() == S::Revive;
+    if (game().GameState() != S::Playing) continue;
+    for (ZK_Guard_Patrol* g : patrols)
+      if (g && g->GuardState() != EGuardState::Dead && InSightSector(g) &&
+          OnLayer(BetweenEyeAndAgent(g), "Character")) {
+        ASSERT_TRUE(ZK_ItemSystem::AgentIsPotioning() || agent()->IsCamouflage()) << "in sight while visible";
+        ++inPlainSight;
+      }
+  }
+  EXPECT_FALSE(failed) << "caught while unseen";
+  EXPECT_GT(inPlainSight, 4) << "the agent never stood in a patrol's sight";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Floors, UnseenAgentTest,
+    ::testing::Values(
+        // The shout guard's alarm posts two guards at the way to the exit; the
+        // potion, taken right after, walks the agent up to them unseen.
+        UnseenRun{"potion", Level(16), "c2_l06_knife", "potion@0.9", {"WestWatch", "EastWatch"}, 210},
+        // The bush at the start, then waiting in the gallery patrol's way.
+        UnseenRun{"camouflage", Level(20), "c2_l10_camouflage", "", {"GalleryPatrol"}, 560}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(ShippedScenarioTest, ASleepingGuardCatchesAnAgentOnThePotion) {
+  Start(Level(7), "scenario/c1_l07_sleeper", "potion@0.1");
+  ZK_Guard_Sleep* sleeper = Named<ZK_Guard_Sleep>("SleepGuard");
+  EXPECT_EQ(PlayOut(200), S::Revive);
+  EXPECT_TRUE(ZK_ItemSystem::AgentIsPotioning()) << "the potion was to be in effect when the run failed";
+  EXPECT_NE(sleeper->rig(), nullptr) << "it woke";
+}
+
+// The agent shows itself to the pacing shout guard: the two guards waiting at
+// the exit hall's corners for its alarm walk out to the gap, and one of them,
+// not the shout guard, ends the run.
+TEST_F(ShippedScenarioTest, AShoutGuardsAlarmReleasesTheGuardsWaitingForIt) {
+  Start(Level(16), "danger/c2_l06_shout");
+  auto* shout = Named<ZK_Guard_Shout>("HallShout");
+  std::vector<ZK_Guard_Patrol*> waiting = {Named<ZK_Guard_Patrol>("WestWatch"), Named<ZK_Guard_Patrol>("EastWatch")};
+  ASSERT_EQ(shout->guardList.size(), 2u);
+  bool alarmed = false;
+  const S end = PlayOut(300, [&] {
+    if (alarmed || shout->GuardState() != EGuardState::Alert) {
+      if (!alarmed) {
+        for (ZK_Guard_Patrol* g : waiting) {
+          if (g->GuardState() == EGuardState::Stand) {
+            EXPECT_EQ(g->_rPointIndex, 0) << "left before the alarm";
+          }
+        }
+      }
+      return;
+    }
+    alarmed = true;
+    EXPECT_EQ(game().GameState(), S::Playing) << "the shout guard ended the run itself";
+    for (ZK_Guard_Patrol* g : waiting) {
+      EXPECT_EQ(g->GuardState(), EGuardState::Move) << g->gameObject()->name();
+      EXPECT_EQ(g->_rPointIndex, 1) << g->gameObject()->name() << " did not move on";
+    }
+  });
+  ASSERT_TRUE(alarmed);
+  ASSERT_EQ(end, S::Revive);
+  EXPECT_EQ(shout->GuardState(), EGuardState::Alert);
+  bool byWatcher = false;
+  for (ZK_Guard_Patrol* g : waiting) byWatcher |= g->anim()->GetCurrentStateInfo().IsName("Police_FindChar");
+  EXPECT_TRUE(byWatcher) << "caught, but not by a released guard";
+}
+
+// With the potion on, the agent waits for the two released guards to take
+// their posts and then walks straight at them: both are in the knife's arc at
+// once and die in its one attack.
+TEST_F(ShippedScenarioTest, TheKnifeKillsEveryGuardInItsArcInOneAttack) {
+  Start(Level(16), "scenario/c2_l06_knife", "potion@0.9");
+  std::vector<ZK_Guard_Patrol*> posted = {Named<ZK_Guard_Patrol>("WestWatch"), Named<ZK_Guard_Patrol>("EastWatch")};
+  MC_Knife* knife = agent()->_knife.Get();
+  int attacks = 0, bothInArcAtAttack = 0;
+  bool wasAttacking = false;
+  std::vector<int> diedAt(posted.size(), -1);
+  int frame = 0;
+  const S end = PlayOut(400, [&] {
+    ++frame;
+    if (knife->isAttacking && !wasAttacking) {
+      ++attacks;
+      bool both = true;
+      for (ZK_Guard_Patrol* g : posted) both &= g->GuardState() != EGuardState::Dead && InKnifeSector(g);
+      bothInArcAtAttack += both;
+    }
+    wasAttacking = knife->isAttacking;
+    for (size_t i = 0; i < posted.size(); ++i)
+      if (diedAt[i] < 0 && posted[i]->GuardState() == EGuardState::Dead) diedAt[i] = frame;
+  });
+  EXPECT_EQ(end, S::SettlementSucceed);
+  ASSERT_GT(diedAt[0], 0);
+  EXPECT_EQ(diedAt[0], diedAt[1]) << "killed by separate attacks";
+  EXPECT_EQ(attacks, 1);
+  EXPECT_EQ(bothInArcAtAttack, 1);
+}
+
+// The same walk with the gun drawn once the guards are posted: of the three
+// guards in its reach with a clear line it shoots the nearest.
+TEST_F(ShippedScenarioTest, TheGunShootsTheNearestGuardInReach) {
+  Start(Level(16), "scenario/c2_l06_knife", "potion@0.9,gun@4.7");
+  const float range = ZK_ItemSystem::instance()->_gunRange;
+  std::vector<ZK_GuardBase*> guards;
+  for (const auto& ref : scene()._curLevelData->_guardManager->GuardList()) guards.push_back(ref.Get());
+  std::vector<std::pair<float, ZK_GuardBase*>> reachable;
+  ZK_GuardBase* shot = nullptr;
+  bool fired = false;
+  PlayOut(300, [&] {
+    if (shot) return;
+    // The gun picks its target the frame it is drawn and the shot sequence
+    // starts at once: the choice was made among the guards as they stood
+    // the frame before.
+    fired |= agent()->isShooting;
+    if (!fired) {
+      reachable.clear();
+      for (ZK_GuardBase* g : guards) {
+        if (g->GuardState() == EGuardState::Dead) continue;
+        const Vec3 middle = g->_guard->position() + g->_guard->up();
+        const float d = glm::distance(g->_guard->position(), AgentAt());
+        GameObject* first = FirstOnLine(AgentAt(), middle);
+        if (d <= range && OnLayer(first, "Guard")) reachable.emplace_back(d, g);
+      }
+    }
+    for (ZK_GuardBase* g : guards)
+      if (g->GuardState() == EGuardState::Dead) shot = g;
+  });
+  ASSERT_NE(shot, nullptr) << "the gun never fired";
+  ASSERT_GE(reachable.size(), 2u) << "fewer than two guards to choose from";
+  std::sort(reachable.begin(), reachable.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  EXPECT_EQ(shot, reachable.front().second) << "shot " << shot->gameObject()->name();
+  EXPECT_EQ(ZK_SkillSystem::instance()->GetSkill(ESkillType::Gun)->SkillState(), ESkillState::CoolDown);
+}
+
+// The coin walk with the gun drawn while the agent leans on the wall below
+// the exit room: the guard waiting in the room's corner is within the gun's
+// reach, but the wall is on the line, and the gun holds its fire.
+TEST_F(ShippedScenarioTest, TheGunHoldsFireAtAGuardBehindAWall) {
+  Start(Level(16), "scenario/c2_l06_coin", "potion@0.1,gun@2.3");
+  auto* waiting = Named<ZK_Guard_Patrol>("WestWatch");
+  const float range = ZK_ItemSystem::instance()->_gunRange;
+  int inReachBehindWall = 0;
+  PlayOut(240, [&] {
+    if (!ZK_ItemSystem::instance()->IsGunning() || waiting->GuardState() == EGuardState::Dead) return;
+    Transform* body = waiting->_guard.Get();
+    if (glm::distance(body->position(), AgentAt()) > range) return;
+    if (OnLayer(FirstOnLine(AgentAt(), body->position() + body->up()), "Wall")) ++inReachBehindWall;
+  });
+  EXPECT_GT(inReachBehindWall, 20) << "the waiting guard was never in reach behind the wall";
+  EXPECT_NE(waiting->GuardState(), EGuardState::Dead) << "shot through the wall";
+  EXPECT_TRUE(ZK_ItemSystem::instance()->IsGunning()) << "the gun fired at someone";
+}
+
+// Off the laser's switch and into the beam's path: the beam stays off for the
+// switch's delay, then grows back, and the agent in its way dies before it is
+// fully out.
+TEST_F(ShippedScenarioTest, ALaserHeldOffComesBackAfterItsDelayAndKillsWhileItGrows) {
+  Start(Level(11), "danger/c2_l01_laser_back");
+  auto* laser = Named<ZK_Prop_Infrared>("Laser");
+  MC_Infrare_Line* beam = laser->_line.Get();
+  const float fullLength = glm::distance(beam->transform()->position(), beam->_endPos->position());
+  int frame = 0, heldOffAt = -1, leftAt = -1, backAt = -1;
+  float lengthAtDeath = -1;
+  const S end = PlayOut(200, [&] {
+    ++frame;
+    if (laser->_isOn && heldOffAt < 0) heldOffAt = frame;
+    if (heldOffAt > 0 && leftAt < 0 && laser->_switch->_triggerNum == 0) leftAt = frame;
+    if (heldOffAt > 0 && backAt < 0 && !laser->_isOn) backAt = frame;
+    if (game().GameState() == S::Revive) lengthAtDeath = beam->_lineColl->size().z;
+  });
+  ASSERT_EQ(end, S::Revive);
+  ASSERT_GT(heldOffAt, 0) << "the switch never held the laser off";
+  ASSERT_GT(backAt, 0);
+  EXPECT_NEAR((backAt - leftAt) * kDt, laser->_closeDur, 2 * kDt) << "back after the switch's delay";
+  EXPECT_LE((frame - backAt) * kDt, laser->_actionDur + kDt) << "died after the beam was fully out";
+  EXPECT_GT(lengthAtDeath, 0);
+  EXPECT_LT(lengthAtDeath, fullLength) << "the beam was already fully out";
+  EXPECT_EQ(agent()->CharacterState(), ECharacterState::Dead);
+}
+
+// Onto the trap door while its switch holds it open: the agent drops through
+// the door itself, not off an edge.
+TEST_F(ShippedScenarioTest, AnOpenTrapDoorDropsTheAgent) {
+  Start(Level(20), "danger/c2_l10_trapdoor");
+  auto* trap = Named<ZK_Prop_BoardTrap>("TrapDoor");
+  Vec3 droppedAt{0};
+  bool openWhenDropped = false, dropped = false;
+  const S end = PlayOut(400, [&] {
+    if (!dropped && AgentAt().y < -0.5f) {
+      dropped = true;
+      droppedAt = AgentAt();
+      openWhenDropped = trap->_isOn;
+    }
+  });
+  ASSERT_EQ(end, S::Revive);
+  ASSERT_TRUE(dropped);
+  EXPECT_TRUE(openWhenDropped);
+  const Vec3 door = trap->transform()->position();
+  EXPECT_LT(std::abs(droppedAt.x - door.x), 2.f) << "fell at x " << droppedAt.x;
+  EXPECT_LT(std::abs(droppedAt.z - door.z), 2.f) << "fell at z " << droppedAt.z;
+  EXPECT_LT(AgentAt().y, -10.f);
+}
+
+// The agent comes up the hall's west side to just below the wall in front of
+// the exit room: the coin beyond the wall is within its pick-up radius but
+// stays put; one step into the gap clears the line and it flies to the agent.
+TEST_F(ShippedScenarioTest, ACoinBehindAWallIsNotDrawn) {
+  Start(Level(16), "scenario/c2_l06_coin", "potion@0.1");
+  Ref<ZK_Prop_Coin> coin(Named<ZK_Prop_Coin>("Coin3"));
+  int inReachBehindWall = 0;
+  PlayOut(160, [&] {
+    if (!coin || coin->isMove) return;
+    const Vec3 at = coin->transform()->position();
+    if (glm::distance(at, AgentAt()) >= agent()->_coinRange) return;
+    if (OnLayer(FirstOnLine(at + coin->transform()->up(), AgentAt()), "Wall")) {
+      ++inReachBehindWall;
+      // Drawn coins move from the next frame on: this one must still lie there.
+      EXPECT_EQ(at, coin->transform()->position());
+    }
+  });
+  EXPECT_GT(inReachBehindWall, 20) << "the agent never stood within reach behind the wall";
+  EXPECT_TRUE(!coin || coin->isMove) << "not drawn once the line was clear";
+}
+
+// A cool-down outlives the program: the potion used in one run is still
+// cooling down, by what was left, when the game boots again on the same data
+// folder; an upgrade there ends it, and that too is kept.
+TEST_F(ShippedScenarioTest, ACoolDownSurvivesARestartAndAnUpgradeEndsIt) {
+  Start(Level(6), "scenario/tap", "potion@0.5");
+  Step(400, kDt);
+  ZK_SkillBase* potion = ZK_SkillSystem::instance()->GetSkill(ESkillType::Potion);
+  ASSERT_EQ(potion->SkillState(), ESkillState::CoolDown);
+  const float left = potion->CoolDown();
+  EXPECT_LT(left, potion->_curParam - 5) << "the cool-down did not run";
+
+  Reboot();
+  potion = ZK_SkillSystem::instance()->GetSkill(ESkillType::Potion);
+  EXPECT_EQ(potion->SkillState(), ESkillState::CoolDown);
+  EXPECT_NEAR(potion->CoolDown(), left, 0.5f) << "not what the first run left";
+
+  data().SetMoneyNumber(potion->_cost);
+  ASSERT_TRUE(potion->UpgradeSkill(true));
+  EXPECT_EQ(potion->SkillState(), ESkillState::Usable);
+  Step(2, kDt);  // the frame loop writes the archive
+
+  Reboot();
+  potion = ZK_SkillSystem::instance()->GetSkill(ESkillType::Potion);
+  EXPECT_EQ(potion->SkillState(), ESkillState::Usable);
+  EXPECT_EQ(potion->CoolDown(), 0);
+  EXPECT_EQ(potion->_skillLevel, 2);
+  EXPECT_EQ(data().MoneyNumber(), 0);
 }
 
 }  // namespace
