@@ -1,5 +1,7 @@
 // The level catalogue on the shipped tables (50 main-line levels in five
 // chapters of ten, eight plot packages) and the main scene.
+#include <algorithm>
+
 #include "engine/core/Layers.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -122,9 +124,11 @@ TEST_F(ZK_SceneManagerTest, APlotPackageWrapsAfterItsLastLevelAndPaysItsRewardOn
   BootToMain();
   std::vector<std::pair<int, int>> paid;
   GameHooks::Get().rewardSettlement = [&](int type, int value) { paid.emplace_back(type, value); };
-  const SPlotPackageInfo& package = scene().PlotPackageDic().at(ELevelType::Space);
+  SPlotPackageInfo& package = scene()._plotPackageDic.at(ELevelType::Space);
   const int count = static_cast<int>(package._levelInfoList.size());
   ASSERT_EQ(count, 6);
+  // Every stage on the first stage's floor: the count does not wait for the others to ship.
+  for (SLevelInfo& stage : package._levelInfoList) stage._levelPrefab = package._levelInfoList[0]._levelPrefab;
   for (int round = 0; round < 2; ++round) {
     for (int i = 0; i < count; ++i) {
       game().SelectLevelTypeToPlay(ELevelType::Space);
@@ -159,16 +163,35 @@ TEST_F(ZK_SceneManagerTest, UnlockingAPackageNeedsItsLevelAndCountsAds) {
   EXPECT_FALSE(scene().isPlotRemind);
 }
 
-TEST_F(ZK_SceneManagerTest, AMissingFloorIsReportedAndTheFirstFloorBuiltInstead) {
+TEST_F(ZK_SceneManagerTest, AMissingFloorIsReportedAndNoOtherFloorStandsInItsPlace) {
   BootToMain();
+  ASSERT_TRUE(scene().HasFloor());
+  scene()._levelList[1]._levelPrefab = "Level/Formal/no_such_floor";
+  EXPECT_FALSE(scene().TakeMissingFloorNotice()) << "the first floor was built";
   LogCapture log;
-  scene()._levelList[0]._levelPrefab = "Level/Formal/no_such_floor";
+  SetLevelIndex(1);
+  EXPECT_FALSE(scene().RefreshLevel());
+  Step(1, GameBoot::kDefaultHeadlessDt);
+  EXPECT_TRUE(log.Contains("~~~level 2 is not played: no floor Level/Formal/no_such_floor"));
+  EXPECT_FALSE(scene().HasFloor());
+  // Neither the level left behind nor a stand-in: nothing stands under the root.
+  Transform* root = scene()._rotateRoot.Get();
+  int standing = 0;
+  for (int i = 0; i < root->childCount(); ++i) standing += root->GetChild(i)->gameObject()->activeSelf() ? 1 : 0;
+  EXPECT_EQ(standing, 0);
+  EXPECT_TRUE(scene().TakeMissingFloorNotice());
+  EXPECT_FALSE(scene().TakeMissingFloorNotice()) << "noticed once";
+  EXPECT_EQ(scene()._archiveInfo._curLevelIndex, 1);
+
+  // The start-up list of content gaps names the row; a shipped floor is not in it.
+  std::vector<int> missing;
+  for (const SLevelInfo* level : scene().LevelsWithoutFloor()) missing.push_back(level->_id);
+  EXPECT_NE(std::find(missing.begin(), missing.end(), 2), missing.end());
+  EXPECT_EQ(std::find(missing.begin(), missing.end(), 1), missing.end());
+
   SetLevelIndex(0);
-  scene().RefreshLevel();
-  EXPECT_TRUE(log.Contains("关卡Level/Formal/no_such_floor找不到"));
-  ASSERT_NE(scene()._curLevelData.Get(), nullptr);
+  EXPECT_TRUE(scene().RefreshLevel());
   EXPECT_EQ(scene()._curLevelData->gameObject()->name(), "guide1(Clone)");
-  EXPECT_EQ(scene()._curLevelData->transform()->parent(), scene()._rotateRoot.Get());
 }
 
 TEST_F(ZK_SceneManagerTest, FloorSetUpPlacesTheAgentsAndTheLookFollowsTheLevelType) {
