@@ -196,7 +196,9 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            // Up the middle at once, into the night patrol coming the other way.
                                            DangerRun{"dark_01_patrol", Plot(ELevelType::Dark), Danger::Seen},
                                            // Straight up without first sliding the second agent along its stub.
-                                           DangerRun{"mirror_02_pit", Plot(ELevelType::Mirror, 2), Danger::Fall}),
+                                           DangerRun{"mirror_02_pit", Plot(ELevelType::Mirror, 2), Danger::Fall},
+                                           // Straight up: the second agent walks past the east post's nose.
+                                           DangerRun{"mirror_03_post", Plot(ELevelType::Mirror, 3), Danger::Seen}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
