@@ -186,11 +186,7 @@ int main(int argc, char** argv) {
     return PressesFailed(presses) ? 1 : 0;
   }
 
-  for (int frame = 0; frames < 0 || frame < frames; ++frame) {
-    if (!window.PumpEvents()) break;
-    world.Tick(window.FrameSeconds());
-    window.Present();
-  }
+  window.Run(world, frames);
   if (!screenshot.empty() && !window.SaveScreenshot(screenshot)) return 1;
   return PressesFailed(presses) ? 1 : 0;
 }

@@ -1,11 +1,14 @@
 #include "game/level/LevelCompiler.h"
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/resources/JsonValue.h"
+#include "engine/resources/Template.h"
+#include "game/level/GuardStartFacing.h"
 
 namespace tiptoe {
 namespace {
@@ -391,8 +394,20 @@ std::optional<std::string> LevelCompiler::Compile(std::string_view source, std::
   if (spawns2) floorData["SpwanPos2"] = {{"ref", "SpwanPos2"}};
   floorData["_groundMeshRendererList"] = std::move(groundRefs);
   Json root = {{"name", name}, {"components", Json::array({std::move(floorData)})}, {"children", std::move(children)}};
+  std::string text = root.dump(1, '\t') + "\n";
+  auto floor = Templates::Parse("Level/Formal/" + name, text);
+  if (!floor) return fail("the floor does not load as a template (the lines above name the fault)");
+  std::string facing;
+  for (const GuardStartFacingFault& f : FindGuardStartFacingFaults(floor->root)) {
+    char yaw[16];
+    std::snprintf(yaw, sizeof yaw, "%g", f.wantedYaw);
+    facing += std::string(facing.empty() ? "" : "; ") + "guard \"" + f.guard + "\" starts facing " +
+              std::to_string(std::lround(f.offDegrees)) + " degrees away from the way it first goes (give its StartPoint the rotation [0, " +
+              yaw + ", 0])";
+  }
+  if (!facing.empty()) return fail(facing);
   if (stats) *stats = counted;
-  return root.dump(1, '\t') + "\n";
+  return text;
 }
 
 }  // namespace tiptoe

@@ -29,6 +29,8 @@
 // as the map allows; every ground box is named "M_SA_ground_01". Markers and
 // extras that instance "Prefab/Props/..." or "Prefab/Guard/..." templates go
 // under the floor's "Props" or "Guards" manager like the "props" and "guards" lists.
+// The built floor must load as a template, and every walking guard's start
+// point must face the way the guard first goes (game/level/GuardStartFacing.h).
 #include <optional>
 #include <string>
 #include <string_view>

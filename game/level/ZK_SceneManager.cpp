@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "game/DataModule/DataModuleManager.h"
 #include "game/DataModule/GameDataTable.h"
@@ -59,6 +60,7 @@ void ZK_SceneManager::Init() {
   _chapterList.clear();
   _curChapterInfo = SCurChapterInfo{};
   ParseTable();
+  LogLevelsWithoutFloor();
 
   HandBackProgress();
   HandBackPlotProgress();
@@ -278,18 +280,47 @@ void ZK_SceneManager::RefreshLevel() {
     Log::Error("关卡" + path + "找不到");
     path = kFallbackFloor;
   }
-  GameObject* floor = Templates::Instantiate(path, root);
-  if (!floor) return;
-  floor->transform()->SetLocalPositionAndRotation(Vec3(0), Quat(1, 0, 0, 0));
-  ZK_FloorData* data = floor->GetComponent<ZK_FloorData>();
-  if (!data) {
-    Log::Error("floor " + path + " has no ZK_FloorData on its root");
-  } else {
-    _curLevelData = Ref<ZK_FloorData>(data);
-    data->Init(_curLevelInfo);
-  }
+  ZK_FloorData* data = BuildFloor(path, root);
+  // A copy without floor data was destroyed: the guide floor stands in as for a missing template.
+  if (!data && path != kFallbackFloor) data = BuildFloor(kFallbackFloor, root);
+  if (!data) return;
+  data->transform()->SetLocalPositionAndRotation(Vec3(0), Quat(1, 0, 0, 0));
+  _curLevelData = Ref<ZK_FloorData>(data);
+  data->Init(_curLevelInfo);
   SetBgColor();
   if (ZK_Character* agent = ZK_Character::existing()) agent->ResetVelocity();
+}
+
+ZK_FloorData* ZK_SceneManager::BuildFloor(const std::string& path, Transform* root) {
+  GameObject* floor = Templates::Instantiate(path, root);
+  if (!floor) return nullptr;
+  if (ZK_FloorData* data = floor->GetComponent<ZK_FloorData>()) return data;
+  // Untracked, this copy would never be destroyed and would stand under every later floor.
+  Log::Error("floor " + path + " has no ZK_FloorData on its root");
+  Destroy(floor);
+  return nullptr;
+}
+
+std::vector<const SLevelInfo*> ZK_SceneManager::LevelsWithoutFloor() const {
+  std::vector<const SLevelInfo*> missing;
+  auto check = [&](const SLevelInfo& level) {
+    if (level._levelPrefab.empty() || !Resources::Exists(level._levelPrefab)) missing.push_back(&level);
+  };
+  for (const SLevelInfo& level : _levelList) check(level);
+  for (const auto& [type, package] : _plotPackageDic)
+    for (const SLevelInfo& level : package._levelInfoList) check(level);
+  return missing;
+}
+
+void ZK_SceneManager::LogLevelsWithoutFloor() const {
+  const std::vector<const SLevelInfo*> missing = LevelsWithoutFloor();
+  if (missing.empty()) return;
+  std::string line = "~~~" + std::to_string(missing.size()) + " levels have no floor and play " + kFallbackFloor + ":";
+  for (const SLevelInfo* level : missing) {
+    line += " " + std::to_string(level->_id);
+    if (!level->_levelPrefab.empty()) line += " (" + level->_levelPrefab.substr(std::string_view(kFormalPrefix).size()) + ")";
+  }
+  Log::Warning(line);
 }
 
 bool ZK_SceneManager::RefreshLevel_Test(const std::string& floorName) {

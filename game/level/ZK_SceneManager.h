@@ -105,6 +105,8 @@ class ZK_SceneManager : public Mono_Singleton_DontDestroyOnLoad<ZK_SceneManager>
   void SelectLevelType(ELevelType type) { _curLevelType = type; }
   /// Destroys the old floor and builds the floor of the level to play now.
   void RefreshLevel();
+  /// The catalogue's levels (main line, then plot packages) whose floor template is not shipped.
+  std::vector<const SLevelInfo*> LevelsWithoutFloor() const;
   /// Developer panel: builds the floor template "Level/Formal/<name>" in place
   /// of the current level's. False (logged) for a name that is not a plain
   /// file name or a template that does not load.
@@ -149,6 +151,9 @@ class ZK_SceneManager : public Mono_Singleton_DontDestroyOnLoad<ZK_SceneManager>
   void ParseTable();
   /// Chooses the level record; false when a plot package has no levels.
   bool RefreshLevelInfo();
+  /// Builds the template under `root`; none (a copy without floor data is destroyed, logged) on failure.
+  ZK_FloorData* BuildFloor(const std::string& path, Transform* root);
+  void LogLevelsWithoutFloor() const;
   void ApplyLevelLook();
   /// Set by RefreshLevel_Test for the one rebuild it asks for.
   std::string _testFloorPath;

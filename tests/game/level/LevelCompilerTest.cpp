@@ -91,5 +91,55 @@ TEST(LevelCompilerTest, FaultyDescriptionsNameTheFault) {
   }
 }
 
+// A walking guard turns only a tenth of the way each frame, so one placed
+// facing off its way looks elsewhere for its first moments; such a floor is refused.
+TEST(LevelCompilerTest, WalkingGuardsStartFacingTheWayTheyFirstGo) {
+  struct Case {
+    const char* guard;
+    const char* fault;  // empty: accepted
+  };
+  const Case cases[] = {
+      // The template's patrol faces north and walks north.
+      {R"({"template": "Prefab/Guard/Patrol", "name": "P"})", ""},
+      {R"({"template": "Prefab/Guard/Patrol", "name": "P",
+           "overrides": [{"path": "RoadPoint/P1", "position": [6, 0, 0]}]})",
+       "guard \"Guards/P\" starts facing 90 degrees away from the way it first goes (give its StartPoint the rotation [0, 90, 0])"},
+      {R"({"template": "Prefab/Guard/Patrol", "name": "P",
+           "overrides": [{"path": "StartPoint", "rotation": [0, 80, 0]}, {"path": "RoadPoint/P1", "position": [6, 0, 0]}]})", ""},
+      // A turned guard: its start point's yaw is written in the guard's frame.
+      {R"({"template": "Prefab/Guard/Patrol", "name": "P", "rotation": [0, 90, 0],
+           "overrides": [{"path": "RoadPoint/P1", "position": [0, 0, -6]}]})",
+       "(give its StartPoint the rotation [0, 180, 0])"},
+      // Standing at its first point, it must face where that point looks.
+      {R"({"template": "Prefab/Guard/Patrol", "name": "P",
+           "overrides": [{"path": "RoadPoint/P1", "position": [0, 0, 0], "rotation": [0, -90, 0],
+                          "component": "MC_RoadPoint_Normal", "fields": {"_pointType": 1}}]})",
+       "starts facing 90 degrees away"},
+      // A normal point where it starts is passed at once: the way goes on to the next one.
+      {R"({"template": "Prefab/Guard/Patrol", "name": "P",
+           "overrides": [{"path": "RoadPoint/P1", "position": [0, 0, 0], "rotation": [0, -90, 0]},
+                         {"path": "RoadPoint/P2", "position": [0, 0, -4]}]})",
+       "starts facing 180 degrees away"},
+      {R"({"template": "Prefab/Guard/Stand", "name": "S", "overrides": [{"path": "StandPoint", "position": [-3, 0, 0]}]})",
+       "guard \"Guards/S\""},
+      {R"({"template": "Prefab/Guard/Shout", "name": "H", "overrides": [{"path": "RoadPoint/P1", "rotation": [0, 90, 0]}]})",
+       "guard \"Guards/H\""},
+      // A shout guard that lies dead from the start never walks.
+      {R"({"template": "Prefab/Guard/Shout", "name": "H", "overrides": [{"path": "RoadPoint/P1", "rotation": [0, 90, 0]},
+           {"path": "", "component": "ZK_Guard_Shout", "fields": {"_isStartDead": true}}]})", ""},
+  };
+  for (const Case& c : cases) {
+    const std::string source = std::string(R"({"name": "x", "map": ["SE"], "guards": [)") + c.guard + "]}";
+    std::string error;
+    const bool compiled = LevelCompiler::Compile(source, "x.json", error).has_value();
+    if (!*c.fault) {
+      EXPECT_TRUE(compiled) << c.guard << " gave: " << error;
+      continue;
+    }
+    EXPECT_FALSE(compiled) << c.guard;
+    EXPECT_NE(error.find(c.fault), std::string::npos) << c.guard << " gave: " << error;
+  }
+}
+
 }  // namespace
 }  // namespace tiptoe::test

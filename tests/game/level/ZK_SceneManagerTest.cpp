@@ -1,5 +1,7 @@
 // The level catalogue on the shipped tables (50 main-line levels in five
 // chapters of ten, eight plot packages) and the main scene.
+#include <algorithm>
+
 #include "engine/core/Layers.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -122,9 +124,11 @@ TEST_F(ZK_SceneManagerTest, APlotPackageWrapsAfterItsLastLevelAndPaysItsRewardOn
   BootToMain();
   std::vector<std::pair<int, int>> paid;
   GameHooks::Get().rewardSettlement = [&](int type, int value) { paid.emplace_back(type, value); };
-  const SPlotPackageInfo& package = scene().PlotPackageDic().at(ELevelType::Space);
+  SPlotPackageInfo& package = scene()._plotPackageDic.at(ELevelType::Space);
   const int count = static_cast<int>(package._levelInfoList.size());
   ASSERT_EQ(count, 6);
+  // Every stage on the first stage's floor: the count does not wait for the others to ship.
+  for (SLevelInfo& stage : package._levelInfoList) stage._levelPrefab = package._levelInfoList[0]._levelPrefab;
   for (int round = 0; round < 2; ++round) {
     for (int i = 0; i < count; ++i) {
       game().SelectLevelTypeToPlay(ELevelType::Space);
@@ -159,16 +163,54 @@ TEST_F(ZK_SceneManagerTest, UnlockingAPackageNeedsItsLevelAndCountsAds) {
   EXPECT_FALSE(scene().isPlotRemind);
 }
 
-TEST_F(ZK_SceneManagerTest, AMissingFloorIsReportedAndTheFirstFloorBuiltInstead) {
+struct StandInCase {
+  const char* name;
+  const char* prefab;
+  const char* logged;
+};
+
+void PrintTo(const StandInCase& c, std::ostream* os) { *os << c.name; }
+
+class FloorStandInTest : public ZK_SceneManagerTest, public ::testing::WithParamInterface<StandInCase> {};
+
+// The level left behind is on another floor, so a stale copy of it (or of the
+// unusable template) would show as a second child of the root.
+TEST_P(FloorStandInTest, TheGuideFloorStandsInAloneUnderTheRoot) {
   BootToMain();
-  LogCapture log;
-  scene()._levelList[0]._levelPrefab = "Level/Formal/no_such_floor";
-  SetLevelIndex(0);
+  SetLevelIndex(2);
   scene().RefreshLevel();
-  EXPECT_TRUE(log.Contains("关卡Level/Formal/no_such_floor找不到"));
+  ASSERT_NE(scene()._curLevelData.Get(), nullptr);
+  ASSERT_NE(scene()._curLevelData->gameObject()->name(), "guide1(Clone)");
+  scene()._levelList[3]._levelPrefab = GetParam().prefab;
+  LogCapture log;
+  SetLevelIndex(3);
+  scene().RefreshLevel();
+  Step(1, GameBoot::kDefaultHeadlessDt);
+
+  EXPECT_TRUE(log.Contains(GetParam().logged));
   ASSERT_NE(scene()._curLevelData.Get(), nullptr);
   EXPECT_EQ(scene()._curLevelData->gameObject()->name(), "guide1(Clone)");
-  EXPECT_EQ(scene()._curLevelData->transform()->parent(), scene()._rotateRoot.Get());
+  Transform* root = scene()._rotateRoot.Get();
+  EXPECT_EQ(scene()._curLevelData->transform()->parent(), root);
+  ASSERT_EQ(root->childCount(), 1);
+  EXPECT_EQ(root->GetChild(0), scene()._curLevelData->transform());
+  EXPECT_EQ(scene()._curLevelInfo._id, 4) << "played as level 4, with its own record";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Floors, FloorStandInTest,
+    ::testing::Values(StandInCase{"Missing", "Level/Formal/no_such_floor", "关卡Level/Formal/no_such_floor找不到"},
+                      StandInCase{"Empty", "", "关卡找不到"},
+                      StandInCase{"NoFloorData", "Prefab/Props/Coin", "floor Prefab/Props/Coin has no ZK_FloorData"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ZK_SceneManagerTest, StartUpListsTheLevelsWithoutAFloor) {
+  BootToMain();
+  scene()._levelList[1]._levelPrefab = "Level/Formal/no_such_floor";
+  std::vector<int> missing;
+  for (const SLevelInfo* level : scene().LevelsWithoutFloor()) missing.push_back(level->_id);
+  EXPECT_NE(std::find(missing.begin(), missing.end(), 2), missing.end());
+  EXPECT_EQ(std::find(missing.begin(), missing.end(), 1), missing.end()) << "a shipped floor";
 }
 
 TEST_F(ZK_SceneManagerTest, FloorSetUpPlacesTheAgentsAndTheLookFollowsTheLevelType) {

@@ -36,6 +36,12 @@ class PlotScreensTest : public GameRun {
     NativeBridge::Reset();
     options.screens = true;
     Boot(options);
+    // Before the start options apply: stages not shipped yet are played on their
+    // package's first floor, since these tests walk the screens, not the floors.
+    ASSERT_TRUE(StepUntilState(S::GameMain, 200));
+    for (auto& [type, package] : scene()._plotPackageDic)
+      for (SLevelInfo& stage : package._levelInfoList)
+        if (!Resources::Exists(stage._levelPrefab)) stage._levelPrefab = package._levelInfoList[0]._levelPrefab;
     ASSERT_TRUE(StepUntilState(until, 200));
     Step(3, kDt);
   }

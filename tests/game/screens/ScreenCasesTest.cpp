@@ -213,7 +213,13 @@ TEST_F(ScreenCasesTest, APlotPackageAllowsOnlyItsOwnSkills) {
   // The Kill package lets the gun in and keeps the potion and the reducer out.
   GameBootOptions options = Plot(ELevelType::Kill, 1);
   options.level = 45;
-  BootTo(options, S::Playing);
+  options.screens = true;
+  Boot(options);
+  // Before the start options apply: the package's floors are not shipped yet, and any floor carries the HUD.
+  ASSERT_TRUE(StepUntilState(S::GameMain, 200));
+  scene()._plotPackageDic.at(ELevelType::Kill)._levelInfoList[0]._levelPrefab = "Level/Formal/guide1";
+  ASSERT_TRUE(StepUntilState(S::Playing, 200));
+  Step(3, kDt);
   for (ESkillType t : {ESkillType::Gun, ESkillType::Reducer, ESkillType::Potion})
     ASSERT_TRUE(ZK_SkillSystem::instance()->GetSkill(t)->_isUnlock);
   struct Row {
