@@ -107,6 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedFloorTest,
                                            FloorRun{"space_02", Plot(ELevelType::Space, 2), kPlot},
                                            FloorRun{"space_03", Plot(ELevelType::Space, 3), kPlot},
                                            FloorRun{"mirror_01", Plot(ELevelType::Mirror), kMirror},
+                                           FloorRun{"mirror_02", Plot(ELevelType::Mirror, 2), kMirror},
                                            FloorRun{"dark_01", Plot(ELevelType::Dark), kPlot}),
                          [](const auto& info) { return std::string(info.param.finger); });
 
