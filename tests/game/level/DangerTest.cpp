@@ -197,6 +197,10 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            DangerRun{"mirror_02_pit", Plot(ELevelType::Mirror, 2), Danger::Fall},
                                            // Straight up: the second agent walks past the east post's nose.
                                            DangerRun{"mirror_03_post", Plot(ELevelType::Mirror, 3), Danger::Seen},
+                                           // Up the lanes while the twin patrols still walk south, facing the agents,
+                                           // and again once they have turned back at the north end.
+                                           DangerRun{"mirror_04_patrol", Plot(ELevelType::Mirror, 4), Danger::Seen},
+                                           DangerRun{"mirror_04_late", Plot(ELevelType::Mirror, 4), Danger::Seen},
                                            // Up the middle at once, into the night patrol coming the other way.
                                            DangerRun{"dark_01_patrol", Plot(ELevelType::Dark), Danger::Seen},
                                            // Up the lane the post guard watches instead of the far one.
