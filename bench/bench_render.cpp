@@ -1,5 +1,5 @@
 // Rendering speed: one frame of the heaviest shipped level, as the program
-// plays it (screens and HUD on, the agent walking), drawn offscreen at
+// plays it (screens and HUD on, the agent turning), drawn offscreen at
 // 540 x 960 on whatever GL the machine has (Mesa's llvmpipe here), with the
 // frame loop, the guards' sight sweeps and the GPU finishing included. Also
 // counts heap allocations per frame once the level has settled: there should

@@ -12,6 +12,7 @@
 #include "game/items/ZK_ItemSystem.h"
 #include "game/level/GameRun.h"
 #include "game/level/ZK_FloorData.h"
+#include "game/player/ZK_Character2.h"
 
 namespace tiptoe::test {
 namespace {
@@ -88,7 +89,9 @@ class ShippedDangerTest : public GameRun, public ::testing::WithParamInterface<D
 
   /// What ended the run, read the frame it went to Revive.
   Danger Cause() {
+    // In mirror levels either agent can be the one that fell.
     if (ZK_Character::existing()->transform()->position().y < -10) return Danger::Fall;
+    if (ZK_Character2* second = ZK_Character2::existing(); second && second->transform()->position().y < -10) return Danger::Fall;
     if (log.Contains("GameOver")) return AgentShocked() ? Danger::PowerGrid : Danger::Laser;
     if (SomeSleeperWoke()) return Danger::WokenSleeper;
     if (SomePatrolSpotted()) return Danger::Seen;
@@ -191,7 +194,9 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            // Onto the trap door while the switch still holds it open.
                                            DangerRun{"c2_l10_trapdoor", Level(20), Danger::Fall},
                                            // Up the middle at once, into the night patrol coming the other way.
-                                           DangerRun{"dark_01_patrol", Plot(ELevelType::Dark), Danger::Seen}),
+                                           DangerRun{"dark_01_patrol", Plot(ELevelType::Dark), Danger::Seen},
+                                           // Straight up without first sliding the second agent along its stub.
+                                           DangerRun{"mirror_02_pit", Plot(ELevelType::Mirror, 2), Danger::Fall}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

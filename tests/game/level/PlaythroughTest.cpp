@@ -105,6 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedFloorTest,
                                            FloorRun{"small_01", Plot(ELevelType::Small), kPlot},
                                            FloorRun{"space_01", Plot(ELevelType::Space), kPlot},
                                            FloorRun{"mirror_01", Plot(ELevelType::Mirror), kMirror},
+                                           FloorRun{"mirror_02", Plot(ELevelType::Mirror, 2), kMirror},
                                            FloorRun{"dark_01", Plot(ELevelType::Dark), kPlot}),
                          [](const auto& info) { return std::string(info.param.finger); });
 
