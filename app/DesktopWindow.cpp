@@ -46,4 +46,17 @@ void DesktopWindow::Present() {
   _frameSeconds = static_cast<float>(std::clamp(seconds, 0.001, 0.25));
 }
 
+bool DesktopWindow::RunFrame(World& world) {
+  if (!PumpEvents()) return false;
+  world.Tick(FrameSeconds());
+  Present();
+  return true;
+}
+
+int DesktopWindow::Run(World& world, int frames) {
+  int frame = 0;
+  while ((frames < 0 || frame < frames) && RunFrame(world)) ++frame;
+  return frame;
+}
+
 }  // namespace tiptoe

@@ -14,6 +14,7 @@
 namespace tiptoe {
 
 class RenderBackend;
+class World;
 
 class DesktopWindow {
  public:
@@ -29,6 +30,14 @@ class DesktopWindow {
   float FrameSeconds() const { return _frameSeconds; }
   /// Shows the frame and waits out the rest of it at the game's target frame rate.
   void Present();
+  /// One frame of the window loop: events, the world's tick at the measured
+  /// frame time, the shown frame. False, without a tick, once the window was closed.
+  bool RunFrame(World& world);
+  /// Runs frames until the window is closed, or `frames` ran when that is 0
+  /// or more; returns the number of frames run.
+  int Run(World& world, int frames);
+  /// The display under the window (frame size, frame cap).
+  Display& display() { return *_display; }
   /// Writes the last frame to a PNG; false (logged) when it cannot.
   bool SaveScreenshot(const std::string& path) { return _display && _display->SaveScreenshot(path); }
 

@@ -40,10 +40,8 @@ void DeclareFlags(CommandLine& cl) {
   cl.Add("resources", CommandLine::Kind::Text, "DIR", "content folder (default: the built-in resources/)");
   cl.Add("input-script", CommandLine::Kind::Text, "FILE", "play scripted touches and mouse events (JSON)");
   cl.Add("screenshot", CommandLine::Kind::Text, "FILE", "write the last frame to a PNG (headless: drawn offscreen)");
-  cl.Add("level", CommandLine::Kind::Int, "N", "start on main-line level N (1-based; sets the archive's progress to N-1); a level without a "
-         "floor is not played: the menu says it is not available, and a headless run exits with status 3");
-  cl.Add("plot", CommandLine::Kind::Text, "TYPE[/I]", "start plot level I (1-based) of the package TYPE (Space, Mirror, Small, ... or 1..8) at once; without a "
-         "floor it is not played (the plot window says so; headless: exit status 3)");
+  cl.Add("level", CommandLine::Kind::Int, "N", "start on main-line level N (1-based; sets the archive's progress to N-1)");
+  cl.Add("plot", CommandLine::Kind::Text, "TYPE[/I]", "start plot level I (1-based) of the package TYPE (Space, Mirror, Small, ... or 1..8) at once");
   cl.Add("finger", CommandLine::Kind::Text, "FILE", "play a scripted finger: timed touch positions (JSON), from the first level frame");
   cl.Add("skill", CommandLine::Kind::Text, "NAME@S,...", "press skill buttons (gun, reducer, potion, reset) after S seconds of play");
   cl.Add("ad", CommandLine::Kind::Text, "SITE[:V][@S]", "press a rewarded-ad button after S seconds (AddCoin, MoreCoin:120, AddCard, BossSkin:3, UnlockTheme:Space, UnlockTail:4)");
@@ -185,20 +183,10 @@ int main(int argc, char** argv) {
     Log::Info("headless run finished after " + std::to_string(frames) + " frames");
     if (boot.stateLines) std::fprintf(stdout, "%s\n", GameBoot::ProgressLine().c_str());
     if (offscreen && !offscreen->SaveScreenshot(screenshot)) return 1;
-    if (PressesFailed(presses)) return 1;
-    // A script asked for a level that is not shipped: it was not played, and says so.
-    if (GameBoot::MissingFloorCount() > 0) {
-      std::fprintf(stderr, "tiptoe: a level chosen to play has no floor; it was not played (exit status 3)\n");
-      return 3;
-    }
-    return 0;
+    return PressesFailed(presses) ? 1 : 0;
   }
 
-  for (int frame = 0; frames < 0 || frame < frames; ++frame) {
-    if (!window.PumpEvents()) break;
-    world.Tick(window.FrameSeconds());
-    window.Present();
-  }
+  window.Run(world, frames);
   if (!screenshot.empty() && !window.SaveScreenshot(screenshot)) return 1;
   return PressesFailed(presses) ? 1 : 0;
 }

@@ -388,22 +388,44 @@ PLOTS = {"Space": (58, 60, 140), "Football": (93, 170, 58), "Mirror": (127, 211,
          "Kill": (120, 30, 40), "Small": (242, 163, 61)}
 
 
-def plot_icon(name, bg=False):
+def plot_icon(name):
+    """The package's card in the plot window: its colour on a rounded plate, its motif in the middle."""
+    cv = Canvas()
+    cv.rect(4, 4, cv.w - 4, cv.h - 4, PLOTS[name], radius=22)
+    plot_motif(cv, name, cv.w / 2, cv.h / 2, cv.w, cv.h)
+    return cv
+
+
+def plot_background(name, w=270, h=480):
+    """The backdrop of the package's levels: a portrait picture that runs to
+    every edge (the game crops it to fill the screen, so nothing may be
+    transparent), its colour a little lighter in the middle, its motif low
+    down where the floor leaves it in sight."""
     c = PLOTS[name]
-    cv = Canvas(256, 144) if bg else Canvas()
-    w, h = cv.w, cv.h
-    cv.rect(4, 4, w - 4, h - 4, c, radius=22)
-    cx, cy = w / 2, h / 2
+    cv = Canvas(w, h)
+    for y in range(h):
+        for x in range(w):
+            d = min(1.0, math.hypot((x + 0.5 - w / 2) / (w * 0.75), (y + 0.5 - h * 0.45) / (h * 0.5)))
+            lift = 0.14 * (1 - d * d * (3 - 2 * d))
+            cv.px[y * w + x] = [(v / 255.0) * (1 - lift) + lift for v in c] + [1.0]
+    plot_motif(cv, name, w / 2, h * 0.8, 256, 144)
+    return cv
+
+
+def plot_motif(cv, name, cx, cy, w, h):
+    """The package's picture in a w x h box centred on (cx, cy)."""
+    c = PLOTS[name]
+    x0, y0 = cx - w / 2, cy - h / 2
     if name == "Space":
         cv.circle(cx, cy, 30, (242, 163, 61))
         cv.ring(cx, cy, 44, 5, (242, 194, 48))
         for x, y in ((20, 20), (w - 26, 30), (30, h - 24), (w - 30, h - 20)):
-            star(cv, x, y, 6, WHITE)
+            star(cv, x0 + x, y0 + y, 6, WHITE)
     elif name == "Football":
         cv.circle(cx, cy, 34, WHITE)
         cv.polygon([(cx, cy - 12), (cx + 11, cy - 4), (cx + 7, cy + 10), (cx - 7, cy + 10), (cx - 11, cy - 4)], BLACK)
     elif name == "Mirror":
-        cv.rect(cx - 4, 14, cx + 4, h - 14, WHITE, alpha=0.8)
+        cv.rect(cx - 4, y0 + 14, cx + 4, y0 + h - 14, WHITE, alpha=0.8)
         cv.circle(cx - 24, cy, 14, (47, 58, 79))
         cv.circle(cx + 24, cy, 14, (47, 58, 79), alpha=0.6)
     elif name == "Hard":
@@ -427,7 +449,6 @@ def plot_icon(name, bg=False):
         cv.circle(cx + 26, cy + 22, 9, (47, 58, 79))
         cv.segment(cx - 2, cy - 22, cx + 26, cy + 4, 4, WHITE)
         cv.polygon([(cx + 30, cy + 8), (cx + 18, cy + 6), (cx + 28, cy - 4)], WHITE)
-    return cv
 
 
 def wardrobe_ui_icons():
@@ -452,7 +473,7 @@ def main():
         count += 1
     for name in PLOTS:
         plot_icon(name).save(os.path.join(ROOT, "Plot", "Plot_%s.png" % name))
-        plot_icon(name, bg=True).save(os.path.join(ROOT, "PlotBG", "PlotBG_%s.png" % name))
+        plot_background(name).save(os.path.join(ROOT, "PlotBG", "PlotBG_%s.png" % name))
         count += 2
     coin_icon().save(os.path.join(ROOT, "Reward", "Gold.png"))
     os.makedirs(os.path.join(ROOT, "UI"), exist_ok=True)

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -105,22 +106,32 @@ std::unique_ptr<RenderBackend> Display::CreateRenderBackend() { return std::make
 void Display::UpdateScreenSize() {
   if (_window) {
     SDL_GetWindowSize(_context->window(), &_windowWidth, &_windowHeight);
-    int pw = 0, ph = 0;
-    _context->DrawableSize(pw, ph);
-    if (pw > 0 && ph > 0) _frame->Resize(pw, ph);
+    _context->DrawableSize(_drawableWidth, _drawableHeight);
+    if (_drawableWidth > 0 && _drawableHeight > 0) {
+      // Floors, camera fit and forms are laid out for portrait; a landscape
+      // frame would cut the forms off at the top and bottom.
+      const int width = std::min(_drawableWidth, _drawableHeight);
+      _frameLeft = (_drawableWidth - width) / 2;
+      _frame->Resize(width, _drawableHeight);
+    }
   }
   Screen::Set(_frame->width(), _frame->height(), _dpi);
 }
 
 bool Display::PumpEvents() {
   if (!_window) return !_quit;
-  // Window coordinates are points, top-left origin; the engine wants pixels
-  // from the bottom left.
-  const float sx = _windowWidth > 0 ? static_cast<float>(_frame->width()) / _windowWidth : 1.f;
-  const float sy = _windowHeight > 0 ? static_cast<float>(_frame->height()) / _windowHeight : 1.f;
-  const float h = static_cast<float>(_frame->height());
-  auto toPixels = [&](int x, int y) { return Vec2(x * sx, h - 1 - y * sy); };
-  auto fingerToPixels = [&](float x, float y) { return Vec2(x * _frame->width(), (1 - y) * h); };
+  // Window coordinates are points (fewer than pixels on a HiDPI screen),
+  // top-left origin; the engine wants pixels of the frame from its bottom left.
+  // The mapping is read per event: a resize earlier in the same batch changes it.
+  auto toPixels = [this](int x, int y) {
+    const float sx = _windowWidth > 0 ? static_cast<float>(_drawableWidth) / _windowWidth : 1.f;
+    const float sy = _windowHeight > 0 ? static_cast<float>(_drawableHeight) / _windowHeight : 1.f;
+    return Vec2(x * sx - _frameLeft, _frame->height() - 1 - y * sy);
+  };
+  // Touches come normalised to the whole window.
+  auto fingerToPixels = [this](float x, float y) {
+    return Vec2(x * _drawableWidth - _frameLeft, (1 - y) * _frame->height());
+  };
 
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
@@ -175,7 +186,8 @@ double Display::Present() {
   if (_window) {
     int pw = 0, ph = 0;
     _context->DrawableSize(pw, ph);
-    _frame->BlitToWindow(pw, ph);
+    const int width = std::min(pw, ph);
+    _frame->BlitToWindow((pw - width) / 2, width, ph);
     _context->Swap();
     int cap = _frameCap > 0 ? _frameCap : Application::targetFrameRate();
     if (cap <= 0) cap = 60;

@@ -21,8 +21,10 @@
 // Mesa's software renderer, llvmpipe).
 //
 // Events: PumpEvents feeds the engine's input queue (mouse, touches, wheel and
-// the keys Input knows) in pixels with the origin at the bottom left, and
-// keeps Screen::Set up to date on open and resize. The frame cap follows
+// the keys Input knows) in pixels of the frame with the origin at its bottom
+// left, and keeps Screen::Set up to date on open and resize. The game is
+// portrait: a window wider than tall shows a square frame centred between
+// black bars, and the pointer over a bar lies outside the screen. The frame cap follows
 // Application::targetFrameRate() (60 when it is unset) unless SetFrameCap
 // overrides it; offscreen displays never wait.
 #include <memory>
@@ -58,6 +60,8 @@ class Display {
   /// Size of the frame in pixels.
   int width() const;
   int height() const;
+  /// Pixels between the window's left edge and the frame's (bars of a wide window).
+  int frameLeft() const { return _frameLeft; }
   /// Renderer, GL version and how the context was made, for the log.
   const std::string& description() const;
 
@@ -92,7 +96,9 @@ class Display {
   bool _quit = false;
   int _frameCap = 0;
   double _lastPresent = 0;
-  int _windowWidth = 0, _windowHeight = 0;
+  int _windowWidth = 0, _windowHeight = 0;      // points
+  int _drawableWidth = 0, _drawableHeight = 0;  // pixels
+  int _frameLeft = 0;
   float _dpi = 0;
 };
 

@@ -87,15 +87,20 @@ bool GLFramebuffer::ReadPixels(std::vector<uint8_t>& rgba) {
   return gl.GetError() == GL_NO_ERROR;
 }
 
-void GLFramebuffer::BlitToWindow(int windowWidth, int windowHeight) {
+void GLFramebuffer::BlitToWindow(int left, int width, int height) {
   if (!valid()) return;
   const GLApi& gl = _context->gl();
   Resolve();
   gl.BindFramebuffer(GL_READ_FRAMEBUFFER, _samples ? _resolveFbo : _drawFbo);
   gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   gl.Disable(GL_SCISSOR_TEST);
-  gl.BlitFramebuffer(0, 0, _width, _height, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
-                     windowWidth == _width && windowHeight == _height ? GL_NEAREST : GL_LINEAR);
+  if (left > 0) {
+    // Bars beside a portrait frame in a wide window: nothing stale may show there.
+    gl.ClearColor(0, 0, 0, 1);
+    gl.Clear(GL_COLOR_BUFFER_BIT);
+  }
+  gl.BlitFramebuffer(0, 0, _width, _height, left, 0, left + width, height, GL_COLOR_BUFFER_BIT,
+                     width == _width && height == _height ? GL_NEAREST : GL_LINEAR);
   gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -29,8 +29,9 @@ class GLFramebuffer {
   void BindForDrawing();
   /// The last frame as RGBA bytes, rows bottom-up; false when it cannot be read.
   bool ReadPixels(std::vector<uint8_t>& rgba);
-  /// Copies the frame to the window's own framebuffer, scaled to fit.
-  void BlitToWindow(int windowWidth, int windowHeight);
+  /// Copies the frame into the rectangle (`left`, 0, `width`, `height`) of the
+  /// window's own framebuffer, scaled to fit; the window outside it is black.
+  void BlitToWindow(int left, int width, int height);
   const std::shared_ptr<GLContext>& context() const { return _context; }
 
  private:

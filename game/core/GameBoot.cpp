@@ -80,11 +80,6 @@ std::string GameBoot::ProgressLine() {
          std::to_string(data ? data->MoneyNumber() : 0) + " keys " + std::to_string(data ? data->CardNumber() : 0);
 }
 
-int GameBoot::MissingFloorCount() {
-  const ZK_SceneManager* scene = ZK_SceneManager::existing();
-  return scene ? scene->MissingFloorCount() : 0;
-}
-
 bool GameBoot::ParsePlot(const std::string& text, ELevelType& type, int& index, std::string& error) {
   const size_t slash = text.find('/');
   const std::string name = text.substr(0, slash);

@@ -41,8 +41,6 @@ class GameBoot {
   static const GameBootOptions& Options();
   /// "progress 1 coins 140 keys 0": main-line levels passed and the archive's coins and keys.
   static std::string ProgressLine();
-  /// Times a level chosen to play had no floor (so was not played) in this run.
-  static int MissingFloorCount();
   /// Parses "Space/2", "Mirror" or "3/1" (a level type name or number, and
   /// an optional 1-based level); false with `error` for anything else.
   static bool ParsePlot(const std::string& text, ELevelType& type, int& index, std::string& error);

@@ -38,8 +38,6 @@ struct GameHooks {
   std::function<void()> refreshSignIn;                  // UI_Diplomats.RefreshSignIn
   std::function<void()> refreshTask;                    // UI_Diplomats.RefreshTask
   std::function<void(const std::string& formName)> showUI;  // UI_Diplomats.ShowUI ("Guide" from the cage)
-  /// UI_Diplomats.ShowFloorMissing(withPlotWindow): the "level not available yet" notice.
-  std::function<void(bool withPlotWindow)> showFloorMissing;
   std::function<void()> keyNumberChanged;                // UI_Diplomats.CB_KeyNumberChanged (chest key taken)
   std::function<void(int)> guideUnlockItem;             // UI_Diplomats.GuideUnlockItem(ESkillType)
   std::function<std::string(int)> showText;             // LanguageMgr.ShowText(text id)

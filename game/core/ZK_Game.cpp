@@ -201,28 +201,9 @@ void ZK_Game::CharacterReviveSucceed() {
 void ZK_Game::SelectLevelTypeToPlay(ELevelType type) {
   ZK_SceneManager* scene = ZK_SceneManager::instance();
   scene->SelectLevelType(type);
-  if (!scene->RefreshLevel()) {
-    LeavePlotLevelWithoutFloor();
-    return;
-  }
+  scene->RefreshLevel();
   SetGameState(EGameState::Playing);
   StartIdleAgents();
-}
-
-void ZK_Game::LeavePlotLevelWithoutFloor() {
-  // Entering the menu rebuilds the main-line floor and, coming from a plot level,
-  // reopens the plot window; the screens then show the notice.
-  if (_gameState != EGameState::GameMain) {
-    SetGameState(EGameState::GameMain);
-    return;
-  }
-  // Asked from the menu itself: no state change follows, so the menu's floor is
-  // rebuilt here and the notice goes up over the plot window at once.
-  ZK_SceneManager* scene = ZK_SceneManager::instance();
-  scene->SelectLevelType(ELevelType::Normal);
-  scene->RefreshLevel();
-  SetAgents(ECharacterState::Spawn);
-  CallHook(GameHooks::Get().showFloorMissing, true);
 }
 
 void ZK_Game::CheckChestRoom() {
@@ -294,14 +275,7 @@ void ZK_Game::UpdateAgents(float dt) {
 
 void ZK_Game::CheckStartPlaying() {
   if (!ZK_Import::PrimaryPointerHeld()) return;
-  const ZK_Import::FingerList& fingers = ZK_Import::GetFingers(true);
-  if (fingers.empty()) return;
-  if (ZK_SceneManager* scene = ZK_SceneManager::existing(); scene && !scene->HasFloor()) {
-    // Nothing to play: a new tap on the empty menu repeats why.
-    for (const ZK_Import::Finger* finger : fingers)
-      if (finger->Down) CallHook(GameHooks::Get().showFloorMissing, false);
-    return;
-  }
+  if (ZK_Import::GetFingers(true).empty()) return;
   SetGameState(EGameState::Playing);
   StartIdleAgents();
 }

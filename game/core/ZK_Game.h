@@ -45,8 +45,7 @@ class ZK_Game : public Mono_Singleton_DontDestroyOnLoad<ZK_Game> {
   void GamePass();
   /// Retry from the failure screen.
   void CharacterReviveSucceed();
-  /// Builds a level of `type` and starts playing it at once; a level without a
-  /// floor is not started: back on the menu with the plot window and a notice.
+  /// Builds a level of `type` and starts playing it at once.
   void SelectLevelTypeToPlay(ELevelType type);
   /// The success screen closed: the chest room with three keys, otherwise the main screen.
   void CheckChestRoom();
@@ -85,8 +84,6 @@ class ZK_Game : public Mono_Singleton_DontDestroyOnLoad<ZK_Game> {
   void StartIdleAgents();
   /// The program's start choices (a main-line level, a plot level).
   void ApplyStartOptions();
-  /// A plot level chosen to play has no floor: back to the menu and the plot window.
-  void LeavePlotLevelWithoutFloor();
 
   bool _initialized = false;
   /// ApplyStartOptions is due on the first GameMain frame after Init.

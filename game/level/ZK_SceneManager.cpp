@@ -257,7 +257,7 @@ void ZK_SceneManager::ApplyLevelLook() {
   if (Light* light = _SpotLight.Get()) light->gameObject()->SetActive(dark);
 }
 
-bool ZK_SceneManager::RefreshLevel() {
+void ZK_SceneManager::RefreshLevel() {
   if (Zk_EffectManager* effects = Zk_EffectManager::existing()) effects->RemoveAllEffect();
 
   if (ZK_FloorData* old = _curLevelData.Get()) {
@@ -269,45 +269,36 @@ bool ZK_SceneManager::RefreshLevel() {
   }
   _curLevelData.Reset();
 
-  const bool chosen = RefreshLevelInfo();
+  RefreshLevelInfo();
 
   Transform* root = _rotateRoot.Get();
   if (root) root->SetLocalRotation(Quat(1, 0, 0, 0));
   _levelTilt.Reset();
 
-  const bool test = !_testFloorPath.empty();
-  const std::string path = test ? std::exchange(_testFloorPath, {}) : _curLevelInfo._levelPrefab;
-  // Without a level record, _curLevelInfo still names the level left behind.
-  if (!chosen && !test) return FloorMissing("the tables give no level to play");
-  if (path.empty()) return FloorMissing("TableLevel has no row for it");
-  if (!Resources::Exists(path)) return FloorMissing("no floor " + path);
-  if (!Templates::Load(path)) return FloorMissing("the floor " + path + " does not load");
-  GameObject* floor = Templates::Instantiate(path, root);
-  ZK_FloorData* data = floor ? floor->GetComponent<ZK_FloorData>() : nullptr;
-  if (!data) {
-    // Untracked, it would stand under every later floor.
-    if (floor) Destroy(floor);
-    return FloorMissing("the floor " + path + " has no ZK_FloorData on its root");
+  std::string path = _testFloorPath.empty() ? _curLevelInfo._levelPrefab : std::exchange(_testFloorPath, {});
+  if (path.empty() || !Templates::Load(path)) {
+    Log::Error("关卡" + path + "找不到");
+    path = kFallbackFloor;
   }
-  floor->transform()->SetLocalPositionAndRotation(Vec3(0), Quat(1, 0, 0, 0));
+  ZK_FloorData* data = BuildFloor(path, root);
+  // A copy without floor data was destroyed: the guide floor stands in as for a missing template.
+  if (!data && path != kFallbackFloor) data = BuildFloor(kFallbackFloor, root);
+  if (!data) return;
+  data->transform()->SetLocalPositionAndRotation(Vec3(0), Quat(1, 0, 0, 0));
   _curLevelData = Ref<ZK_FloorData>(data);
   data->Init(_curLevelInfo);
   SetBgColor();
   if (ZK_Character* agent = ZK_Character::existing()) agent->ResetVelocity();
-  return true;
 }
 
-bool ZK_SceneManager::FloorMissing(const std::string& why) {
-  std::string level = "~~~level " + std::to_string(_curLevelInfo._id);
-  if (_curLevelType != ELevelType::Normal)
-    level = "~~~plot level " + std::to_string(_curLevelInfo._id) + " (type " +
-            std::to_string(static_cast<int>(_curLevelType)) + ", stage " +
-            std::to_string(PlotProgress(_curLevelType)._curLevelIndex + 1) + ")";
-  Log::Error(level + " is not played: " + why);
-  _missingFloorNotice = true;
-  ++_missingFloorCount;
-  SetBgColor();
-  return false;
+ZK_FloorData* ZK_SceneManager::BuildFloor(const std::string& path, Transform* root) {
+  GameObject* floor = Templates::Instantiate(path, root);
+  if (!floor) return nullptr;
+  if (ZK_FloorData* data = floor->GetComponent<ZK_FloorData>()) return data;
+  // Untracked, this copy would never be destroyed and would stand under every later floor.
+  Log::Error("floor " + path + " has no ZK_FloorData on its root");
+  Destroy(floor);
+  return nullptr;
 }
 
 std::vector<const SLevelInfo*> ZK_SceneManager::LevelsWithoutFloor() const {
@@ -324,7 +315,7 @@ std::vector<const SLevelInfo*> ZK_SceneManager::LevelsWithoutFloor() const {
 void ZK_SceneManager::LogLevelsWithoutFloor() const {
   const std::vector<const SLevelInfo*> missing = LevelsWithoutFloor();
   if (missing.empty()) return;
-  std::string line = "~~~" + std::to_string(missing.size()) + " levels have no floor and cannot be played:";
+  std::string line = "~~~" + std::to_string(missing.size()) + " levels have no floor and play " + kFallbackFloor + ":";
   for (const SLevelInfo* level : missing) {
     line += " " + std::to_string(level->_id);
     if (!level->_levelPrefab.empty()) line += " (" + level->_levelPrefab.substr(std::string_view(kFormalPrefix).size()) + ")";

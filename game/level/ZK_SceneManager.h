@@ -7,7 +7,6 @@
 // level type. Placed in the main scene, which sets its public values.
 #include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -38,6 +37,8 @@ class ZK_SceneManager : public Mono_Singleton_DontDestroyOnLoad<ZK_SceneManager>
   /// Levels of the open-ended chapter that follows the main line, and of every
   /// chapter of endless play after it.
   static constexpr int kOpenChapterLength = 20;
+  /// The floor built when a level's own template is missing.
+  static constexpr const char* kFallbackFloor = "Level/Formal/guide1";
 
   // ---- scene values ----
   // Effect templates handed to the agents, guards, props and HUD.
@@ -103,15 +104,7 @@ class ZK_SceneManager : public Mono_Singleton_DontDestroyOnLoad<ZK_SceneManager>
   void InitRepeatLevel();
   void SelectLevelType(ELevelType type) { _curLevelType = type; }
   /// Destroys the old floor and builds the floor of the level to play now.
-  /// False (one error line naming the level and its path) when that level has
-  /// no usable floor: then no floor stands at all, so nothing of the level left
-  /// behind can be played in its place, and a notice for the player is noted.
-  bool RefreshLevel();
-  bool HasFloor() const { return _curLevelData.Get() != nullptr; }
-  /// True once after a refresh found no floor: the screens tell the player.
-  bool TakeMissingFloorNotice() { return std::exchange(_missingFloorNotice, false); }
-  /// Refreshes that found no floor since start-up.
-  int MissingFloorCount() const { return _missingFloorCount; }
+  void RefreshLevel();
   /// The catalogue's levels (main line, then plot packages) whose floor template is not shipped.
   std::vector<const SLevelInfo*> LevelsWithoutFloor() const;
   /// Developer panel: builds the floor template "Level/Formal/<name>" in place
@@ -158,11 +151,10 @@ class ZK_SceneManager : public Mono_Singleton_DontDestroyOnLoad<ZK_SceneManager>
   void ParseTable();
   /// Chooses the level record; false when a plot package has no levels.
   bool RefreshLevelInfo();
-  void ApplyLevelLook();
-  bool FloorMissing(const std::string& why);
+  /// Builds the template under `root`; none (a copy without floor data is destroyed, logged) on failure.
+  ZK_FloorData* BuildFloor(const std::string& path, Transform* root);
   void LogLevelsWithoutFloor() const;
-  bool _missingFloorNotice = false;
-  int _missingFloorCount = 0;
+  void ApplyLevelLook();
   /// Set by RefreshLevel_Test for the one rebuild it asks for.
   std::string _testFloorPath;
 };

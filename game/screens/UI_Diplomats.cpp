@@ -25,10 +25,6 @@
 namespace tiptoe {
 
 namespace {
-/// Text rows of the notice for a level whose floor is not shipped yet.
-constexpr int kFloorMissingTitleText = 800;
-constexpr int kFloorMissingText = 801;
-
 /// A slot a test (or another provider) already filled keeps its filler.
 template <class Slot, class F>
 void Fill(Slot& slot, F fn) {
@@ -53,7 +49,6 @@ void UI_Diplomats::Init() {
   Fill(h.refreshUIColor, [] { UI_Diplomats::instance()->RefreshUIColor(); });
   Fill(h.refreshShowMoneyText, [](bool d) { UI_Diplomats::instance()->RefreshShowMoneyText(d); });
   Fill(h.showUI, [](const std::string& name) { UI_Diplomats::instance()->ShowUI(name); });
-  Fill(h.showFloorMissing, [](bool withPlotWindow) { UI_Diplomats::instance()->ShowFloorMissing(withPlotWindow); });
   Fill(h.keyNumberChanged, [] { UI_Diplomats::instance()->CB_KeyNumberChanged(); });
   Fill(h.guideUnlockItem, [](int type) { UI_Diplomats::instance()->GuideUnlockItem(type); });
   Fill(h.showText, [](int id) { return LanguageMgr::GetInstance()->ShowText(id); });
@@ -75,8 +70,6 @@ void UI_Diplomats::DoGameState(const EventParam* param) {
       CloseAllNormalUI();
       ShowUI("Main");
       if (_exitGameInPlot) ShowUI("PlotWindow");
-      if (ZK_SceneManager* scene = ZK_SceneManager::existing(); scene && scene->TakeMissingFloorNotice())
-        ShowFloorMissing(false);
       break;
     case EGameState::SelectLevel:
       CloseAllNormalUI();
@@ -122,12 +115,6 @@ void UI_Diplomats::CloseAllNormalUI() { GetUIManager()->CloseAllUI_NormalForms()
 
 void UI_Diplomats::ShowTips(const std::string& tittle, const std::string& tips) {
   ShowUI("Tips", std::vector<std::any>{tittle, tips});
-}
-void UI_Diplomats::ShowFloorMissing(bool withPlotWindow) {
-  if (ZK_SceneManager* scene = ZK_SceneManager::existing()) scene->TakeMissingFloorNotice();
-  if (withPlotWindow) ShowUI("PlotWindow");
-  LanguageMgr* texts = LanguageMgr::GetInstance();
-  ShowTips(texts->ShowText(kFloorMissingTitleText), texts->ShowText(kFloorMissingText));
 }
 void UI_Diplomats::showGuide(Vec3 wPos) { ShowUI("Guide", std::vector<std::any>{wPos}); }
 

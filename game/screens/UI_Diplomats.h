@@ -31,9 +31,6 @@ class UI_Diplomats : public Singleton<UI_Diplomats> {
   UIManager* GetUIManager();
   void ShowTips(const std::string& tittle, const std::string& tips);
   void showGuide(Vec3 wPos);
-  /// A level chosen to play has no floor: the "not available yet" tips, over
-  /// the plot window when asked (a plot level was chosen).
-  void ShowFloorMissing(bool withPlotWindow);
 
   /// The form `name` when it is loaded, of class F and shown; else none.
   template <class F>

@@ -12,6 +12,7 @@
 #include "game/items/ZK_ItemSystem.h"
 #include "game/level/GameRun.h"
 #include "game/level/ZK_FloorData.h"
+#include "game/player/ZK_Character2.h"
 
 namespace tiptoe::test {
 namespace {
@@ -82,13 +83,15 @@ class ShippedDangerTest : public GameRun, public ::testing::WithParamInterface<D
 
   int DeadGuards() {
     int n = 0;
-    for (ZK_GuardBase* g : Guards<ZK_GuardBase>()) n += g->GuardState() == EGuardState::Dead;
+    for (ZK_Guard_Patrol* g : Guards<ZK_Guard_Patrol>()) n += g->GuardState() == EGuardState::Dead;
     return n;
   }
 
   /// What ended the run, read the frame it went to Revive.
   Danger Cause() {
+    // In mirror levels either agent can be the one that fell.
     if (ZK_Character::existing()->transform()->position().y < -10) return Danger::Fall;
+    if (ZK_Character2* second = ZK_Character2::existing(); second && second->transform()->position().y < -10) return Danger::Fall;
     if (log.Contains("GameOver")) return AgentShocked() ? Danger::PowerGrid : Danger::Laser;
     if (SomeSleeperWoke()) return Danger::WokenSleeper;
     if (SomePatrolSpotted()) return Danger::Seen;
@@ -190,8 +193,16 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            DangerRun{"c2_l10_patrol", Level(20), Danger::Seen},
                                            // Onto the trap door while the switch still holds it open.
                                            DangerRun{"c2_l10_trapdoor", Level(20), Danger::Fall},
+                                           // Straight up without first sliding the second agent along its stub.
+                                           DangerRun{"mirror_02_pit", Plot(ELevelType::Mirror, 2), Danger::Fall},
+                                           // Straight up: the second agent walks past the east post's nose.
+                                           DangerRun{"mirror_03_post", Plot(ELevelType::Mirror, 3), Danger::Seen},
                                            // Up the middle at once, into the night patrol coming the other way.
-                                           DangerRun{"dark_01_patrol", Plot(ELevelType::Dark), Danger::Seen}),
+                                           DangerRun{"dark_01_patrol", Plot(ELevelType::Dark), Danger::Seen},
+                                           // Up the lane the post guard watches instead of the far one.
+                                           DangerRun{"space_02_post", Plot(ELevelType::Space, 2), Danger::Seen},
+                                           // Straight up at once, into the hall patrol walking towards the middle.
+                                           DangerRun{"space_03_patrol", Plot(ELevelType::Space, 3), Danger::Seen}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

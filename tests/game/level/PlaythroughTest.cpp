@@ -104,7 +104,11 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedFloorTest,
                                            FloorRun{"c2_l10", Level(20), kMainLine},
                                            FloorRun{"small_01", Plot(ELevelType::Small), kPlot},
                                            FloorRun{"space_01", Plot(ELevelType::Space), kPlot},
+                                           FloorRun{"space_02", Plot(ELevelType::Space, 2), kPlot},
+                                           FloorRun{"space_03", Plot(ELevelType::Space, 3), kPlot},
                                            FloorRun{"mirror_01", Plot(ELevelType::Mirror), kMirror},
+                                           FloorRun{"mirror_02", Plot(ELevelType::Mirror, 2), kMirror},
+                                           FloorRun{"mirror_03", Plot(ELevelType::Mirror, 3), kPlot},
                                            FloorRun{"dark_01", Plot(ELevelType::Dark), kPlot}),
                          [](const auto& info) { return std::string(info.param.finger); });
 

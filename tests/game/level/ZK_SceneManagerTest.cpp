@@ -163,35 +163,54 @@ TEST_F(ZK_SceneManagerTest, UnlockingAPackageNeedsItsLevelAndCountsAds) {
   EXPECT_FALSE(scene().isPlotRemind);
 }
 
-TEST_F(ZK_SceneManagerTest, AMissingFloorIsReportedAndNoOtherFloorStandsInItsPlace) {
-  BootToMain();
-  ASSERT_TRUE(scene().HasFloor());
-  scene()._levelList[1]._levelPrefab = "Level/Formal/no_such_floor";
-  EXPECT_FALSE(scene().TakeMissingFloorNotice()) << "the first floor was built";
-  LogCapture log;
-  SetLevelIndex(1);
-  EXPECT_FALSE(scene().RefreshLevel());
-  Step(1, GameBoot::kDefaultHeadlessDt);
-  EXPECT_TRUE(log.Contains("~~~level 2 is not played: no floor Level/Formal/no_such_floor"));
-  EXPECT_FALSE(scene().HasFloor());
-  // Neither the level left behind nor a stand-in: nothing stands under the root.
-  Transform* root = scene()._rotateRoot.Get();
-  int standing = 0;
-  for (int i = 0; i < root->childCount(); ++i) standing += root->GetChild(i)->gameObject()->activeSelf() ? 1 : 0;
-  EXPECT_EQ(standing, 0);
-  EXPECT_TRUE(scene().TakeMissingFloorNotice());
-  EXPECT_FALSE(scene().TakeMissingFloorNotice()) << "noticed once";
-  EXPECT_EQ(scene()._archiveInfo._curLevelIndex, 1);
+struct StandInCase {
+  const char* name;
+  const char* prefab;
+  const char* logged;
+};
 
-  // The start-up list of content gaps names the row; a shipped floor is not in it.
+void PrintTo(const StandInCase& c, std::ostream* os) { *os << c.name; }
+
+class FloorStandInTest : public ZK_SceneManagerTest, public ::testing::WithParamInterface<StandInCase> {};
+
+// The level left behind is on another floor, so a stale copy of it (or of the
+// unusable template) would show as a second child of the root.
+TEST_P(FloorStandInTest, TheGuideFloorStandsInAloneUnderTheRoot) {
+  BootToMain();
+  SetLevelIndex(2);
+  scene().RefreshLevel();
+  ASSERT_NE(scene()._curLevelData.Get(), nullptr);
+  ASSERT_NE(scene()._curLevelData->gameObject()->name(), "guide1(Clone)");
+  scene()._levelList[3]._levelPrefab = GetParam().prefab;
+  LogCapture log;
+  SetLevelIndex(3);
+  scene().RefreshLevel();
+  Step(1, GameBoot::kDefaultHeadlessDt);
+
+  EXPECT_TRUE(log.Contains(GetParam().logged));
+  ASSERT_NE(scene()._curLevelData.Get(), nullptr);
+  EXPECT_EQ(scene()._curLevelData->gameObject()->name(), "guide1(Clone)");
+  Transform* root = scene()._rotateRoot.Get();
+  EXPECT_EQ(scene()._curLevelData->transform()->parent(), root);
+  ASSERT_EQ(root->childCount(), 1);
+  EXPECT_EQ(root->GetChild(0), scene()._curLevelData->transform());
+  EXPECT_EQ(scene()._curLevelInfo._id, 4) << "played as level 4, with its own record";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Floors, FloorStandInTest,
+    ::testing::Values(StandInCase{"Missing", "Level/Formal/no_such_floor", "关卡Level/Formal/no_such_floor找不到"},
+                      StandInCase{"Empty", "", "关卡找不到"},
+                      StandInCase{"NoFloorData", "Prefab/Props/Coin", "floor Prefab/Props/Coin has no ZK_FloorData"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ZK_SceneManagerTest, StartUpListsTheLevelsWithoutAFloor) {
+  BootToMain();
+  scene()._levelList[1]._levelPrefab = "Level/Formal/no_such_floor";
   std::vector<int> missing;
   for (const SLevelInfo* level : scene().LevelsWithoutFloor()) missing.push_back(level->_id);
   EXPECT_NE(std::find(missing.begin(), missing.end(), 2), missing.end());
-  EXPECT_EQ(std::find(missing.begin(), missing.end(), 1), missing.end());
-
-  SetLevelIndex(0);
-  EXPECT_TRUE(scene().RefreshLevel());
-  EXPECT_EQ(scene()._curLevelData->gameObject()->name(), "guide1(Clone)");
+  EXPECT_EQ(std::find(missing.begin(), missing.end(), 1), missing.end()) << "a shipped floor";
 }
 
 TEST_F(ZK_SceneManagerTest, FloorSetUpPlacesTheAgentsAndTheLookFollowsTheLevelType) {

@@ -65,5 +65,20 @@ TEST_F(ProgressionContentTest, SkillAndPlotIconsExist) {
   ExpectIcon("Image/Icon/Reward/Gold");
 }
 
+// A plot background is cropped to fill the screen behind the level: any
+// see-through texel there shows as a black patch.
+TEST_F(ProgressionContentTest, PlotBackgroundsAreOpaqueEdgeToEdge) {
+  for (const auto& row : tables().TablePlotPackageData_Dictionary()) {
+    const std::string path = std::string(ZK_ConstData::PlotBG) + row.BG;
+    auto picture = Texture::Load(path);
+    ASSERT_NE(picture, nullptr) << path;
+    ASSERT_EQ(picture->bytesPerPixel(), 4) << path;
+    const auto& texels = picture->pixels();
+    int clear = 0;
+    for (size_t i = 3; i < texels.size(); i += 4) clear += texels[i] < 255;
+    EXPECT_EQ(clear, 0) << path << " has see-through texels";
+  }
+}
+
 }  // namespace
 }  // namespace tiptoe::test
