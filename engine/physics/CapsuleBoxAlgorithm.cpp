@@ -135,16 +135,62 @@ void CapsuleBoxAlgorithm::processCollision(const btCollisionObjectWrapper* body0
     result->refreshContactPoints();
     return;
   }
-  const float distance = std::sqrt(d2);
-  const float gap = distance - radius;
-  if (gap < _manifold->getContactBreakingThreshold()) {
-    const btVector3 p = a + (b - a) * t;
-    const btVector3 normalBoxToCapsule = bt.getBasis() * ((p - q) / distance);
-    const btVector3 onBox = bt * q;
+  const float reach = _manifold->getContactBreakingThreshold();
+  if (std::sqrt(d2) - radius >= reach) {
+    result->refreshContactPoints();
+    return;
+  }
+  // segmentPoint and boxPoint in box space, `gap` their distance less the radius.
+  auto addContact = [&](const btVector3& segmentPoint, const btVector3& boxPoint, float gap) {
+    const btVector3 normalBoxToCapsule = bt.getBasis() * (segmentPoint - boxPoint).normalized();
+    const btVector3 onBox = bt * boxPoint;
     if (_swapped)  // body 1 is the capsule: the point on it, the normal from it
       result->addContactPoint(-normalBoxToCapsule, onBox + normalBoxToCapsule * gap, gap);
     else
       result->addContactPoint(normalBoxToCapsule, onBox, gap);
+  };
+  // A capsule lying along a face touches it along a line, and the closest
+  // point found on that line wanders from frame to frame. The manifold keeps
+  // the points of earlier frames, and on a rolling capsule they turn with it:
+  // the floor pushing up at a point behind the axis drove the roll on, so a
+  // capsule on its side rolled faster and faster by itself. The two ends of
+  // the line, taken fresh each frame, replace those points and hold it
+  // without a lever; the closest point is added too where it lies deeper (a
+  // capsule across a ridge). The line is the stretch of the segment within
+  // reach of the box: the distance is convex along the segment, so that is
+  // one stretch around the closest point, its ends found by halving.
+  const btVector3 d = b - a;
+  const float limit2 = (radius + reach) * (radius + reach);
+  auto withinReach = [&](float at) {
+    btVector3 unused;
+    return DistanceSquared(a + d * at, e, unused) < limit2;
+  };
+  auto lineEnd = [&](float in, float out) {
+    if (withinReach(out)) return out;
+    for (int i = 0; i < 16; ++i) {
+      const float mid = 0.5f * (in + out);
+      (withinReach(mid) ? in : out) = mid;
+    }
+    return in;
+  };
+  auto contactAt = [&](float at) {
+    const btVector3 p = a + d * at;
+    btVector3 onBox;
+    const float gap = std::sqrt(DistanceSquared(p, e, onBox)) - radius;
+    addContact(p, onBox, gap);
+    return gap;
+  };
+  // Shorter lines are one contact: two points closer than the manifold's
+  // reach would merge into one anyway.
+  constexpr float kLine = 0.1f;
+  const float t0 = lineEnd(t, 0), t1 = lineEnd(t, 1);
+  const float gap = std::sqrt(d2) - radius;
+  if ((t1 - t0) * d.length() > kLine) {
+    const float ends = std::min(contactAt(t0), contactAt(t1));
+    constexpr float kDeeper = 1e-3f;
+    if (gap < ends - kDeeper) addContact(a + d * t, q, gap);
+  } else {
+    addContact(a + d * t, q, gap);
   }
   result->refreshContactPoints();
 }

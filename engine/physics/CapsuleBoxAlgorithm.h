@@ -5,7 +5,9 @@
 // a step together; while the capsule's inner segment stays outside the box,
 // which is always so for a capsule standing on a floor or leaning on a wall,
 // the closest points of a segment and a box give the contact exactly and far
-// cheaper. A segment that reaches into the box goes to Bullet's generic test.
+// cheaper; a capsule lying along a face gets both ends of the stretch that
+// touches, so a rolling capsule is held without a lever. A segment that
+// reaches into the box goes to Bullet's generic test.
 #include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionCreateFunc.h>
 #include <LinearMath/btVector3.h>

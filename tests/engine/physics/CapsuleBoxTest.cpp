@@ -92,6 +92,47 @@ INSTANTIATE_TEST_SUITE_P(
                                glm::angleAxis(glm::radians(180.f), Vectors::kRight), 0.4f + 0.6f * std::sqrt(0.5f)}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A capsule rolling on its side only slows down: the floor gives it no spin of
+// its own (it used to roll faster and faster from a barely moving start).
+struct RollCase {
+  const char* name;
+  float spin;       // rad/s about its long axis
+  float floorTurn;  // the floor box, turned about y (degrees)
+  float floorEnd;   // the floor's far edge along the capsule (z); the capsule's segment ends at 0.55
+};
+
+void PrintTo(const RollCase& c, std::ostream* os) { *os << c.name; }
+
+class CapsuleRollingOnBox : public PhysicsTest, public ::testing::WithParamInterface<RollCase> {};
+
+TEST_P(CapsuleRollingOnBox, LosesSpeedAndDoesNotGainIt) {
+  const RollCase& c = GetParam();
+  GameObject* floor = Box("Floor", Vec3(0, -0.5f, c.floorEnd - 40), Vec3(80, 1, 80));
+  floor->transform()->SetRotation(glm::angleAxis(glm::radians(c.floorTurn), Vectors::kUp));
+  GameObject* go = Place("Capsule", Vec3(0, 0.45f, 0));
+  go->transform()->SetRotation(glm::angleAxis(glm::radians(90.f), Vectors::kRight));  // lying along z
+  auto* capsule = go->AddComponent<CapsuleCollider>();
+  capsule->SetRadius(0.45f);
+  capsule->SetHeight(2);
+  Rigidbody* body = AddBody(go);
+  Step(20);
+  body->SetAngularVelocity(Vec3(0, 0, c.spin));
+  float peak = 0, now = 0;
+  for (int sample = 0; sample < 16; ++sample) {
+    Step(50);
+    now = glm::length(body->angularVelocity());
+    peak = std::max(peak, now);
+  }
+  EXPECT_LE(peak, c.spin) << "it rolled faster than it was started";
+  EXPECT_LT(now, c.spin * 0.5f);
+  EXPECT_NEAR(go->transform()->position().y, 0.45f, 0.02f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rolls, CapsuleRollingOnBox,
+                         ::testing::Values(RollCase{"Slow", 0.3f, 0, 40}, RollCase{"SlowOnATurnedFloor", 0.3f, 37, 40},
+                                           RollCase{"Fast", 3, 0, 40}, RollCase{"SlowOverAnEdge", 0.3f, 0, 0.3f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Deep in a box (dropped through a thin floor by a teleport) the generic test takes over.
 TEST_F(PhysicsTest, CapsuleStartingInsideABoxIsPushedOut) {
   Box("Block", Vec3(0, 0, 0), Vec3(4, 1, 4));

@@ -193,10 +193,16 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            DangerRun{"c2_l10_patrol", Level(20), Danger::Seen},
                                            // Onto the trap door while the switch still holds it open.
                                            DangerRun{"c2_l10_trapdoor", Level(20), Danger::Fall},
-                                           // Up the middle at once, into the night patrol coming the other way.
-                                           DangerRun{"dark_01_patrol", Plot(ELevelType::Dark), Danger::Seen},
                                            // Straight up without first sliding the second agent along its stub.
                                            DangerRun{"mirror_02_pit", Plot(ELevelType::Mirror, 2), Danger::Fall},
+                                           // Straight up: the second agent walks past the east post's nose.
+                                           DangerRun{"mirror_03_post", Plot(ELevelType::Mirror, 3), Danger::Seen},
+                                           // Up the lanes while the twin patrols still walk south, facing the agents,
+                                           // and again once they have turned back at the north end.
+                                           DangerRun{"mirror_04_patrol", Plot(ELevelType::Mirror, 4), Danger::Seen},
+                                           DangerRun{"mirror_04_late", Plot(ELevelType::Mirror, 4), Danger::Seen},
+                                           // Up the middle at once, into the night patrol coming the other way.
+                                           DangerRun{"dark_01_patrol", Plot(ELevelType::Dark), Danger::Seen},
                                            // Up the lane the post guard watches instead of the far one.
                                            DangerRun{"space_02_post", Plot(ELevelType::Space, 2), Danger::Seen},
                                            // Straight up at once, into the hall patrol walking towards the middle.

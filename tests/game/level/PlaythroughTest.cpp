@@ -111,6 +111,8 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedFloorTest,
                                            FloorRun{"space_06", Plot(ELevelType::Space, 6), kPlot},
                                            FloorRun{"mirror_01", Plot(ELevelType::Mirror), kMirror},
                                            FloorRun{"mirror_02", Plot(ELevelType::Mirror, 2), kMirror},
+                                           FloorRun{"mirror_03", Plot(ELevelType::Mirror, 3), kPlot},
+                                           FloorRun{"mirror_04", Plot(ELevelType::Mirror, 4), kMirror},
                                            FloorRun{"dark_01", Plot(ELevelType::Dark), kPlot}),
                          [](const auto& info) { return std::string(info.param.finger); });
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "engine/core/Log.h"
@@ -231,6 +232,46 @@ TEST_P(ShovedGuardTest, StaysOnItsRoute) {
 INSTANTIATE_TEST_SUITE_P(Kinds, ShovedGuardTest,
                          ::testing::Values("Prefab/Guard/Patrol", "Prefab/Guard/Shout", "Prefab/Guard/Stand"),
                          [](const auto& info) { return std::string(info.param).substr(13); });
+
+// A knifed guard falls and lies where it fell; lying on its side on a flat
+// floor it used to start rolling by itself and roll ever faster.
+struct KnifeCase {
+  const char* name;
+  float facing;     // the guard's yaw when it is stabbed (degrees)
+  float knifeFrom;  // where the knife comes from, around the guard (degrees)
+};
+
+void PrintTo(const KnifeCase& c, std::ostream* os) { *os << c.name; }
+
+class KnifedGuardTest : public LevelPieceFixture, public ::testing::WithParamInterface<KnifeCase> {};
+
+TEST_P(KnifedGuardTest, ComesToRest) {
+  const KnifeCase& c = GetParam();
+  GameObject* go = Templates::Instantiate("Prefab/Guard/Patrol", guards->transform());
+  ASSERT_NE(go, nullptr);
+  go->transform()->SetPosition({0, 0, 0});
+  auto* guard = go->GetComponent<ZK_GuardBase>();
+  InitFloor();
+  StartRun();
+  MoveAgent({-20, 1, -20});
+  Play(20);
+  Transform* body = guard->_guard.Get();
+  body->SetLocalEulerAngles({0, c.facing, 0});
+  const float a = glm::radians(c.knifeFrom);
+  guard->ShootDead(body->position() + Vec3(std::cos(a), 0.6f, std::sin(a)));
+  Play(200);  // thrown, fallen, settled
+  ASSERT_LT(std::abs(body->up().y), 0.2f) << "the guard lies on its side";
+  const Vec3 fallen = body->position();
+  Play(1000);
+  EXPECT_LT(glm::distance(body->position(), fallen), 0.05f);
+  auto* rig = body->GetComponent<Rigidbody>();
+  EXPECT_LT(glm::length(rig->velocity()) + glm::length(rig->angularVelocity()), 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stabs, KnifedGuardTest,
+                         ::testing::Values(KnifeCase{"Facing23KnifeAt21", 23, 21}, KnifeCase{"Facing46KnifeAt42", 46, 42},
+                                           KnifeCase{"Facing161KnifeAt148", 161, 148}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tiptoe::test
