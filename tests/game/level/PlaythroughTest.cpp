@@ -106,9 +106,13 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedFloorTest,
                                            FloorRun{"space_01", Plot(ELevelType::Space), kPlot},
                                            FloorRun{"space_02", Plot(ELevelType::Space, 2), kPlot},
                                            FloorRun{"space_03", Plot(ELevelType::Space, 3), kPlot},
+                                           FloorRun{"space_04", Plot(ELevelType::Space, 4), kPlot},
+                                           FloorRun{"space_05", Plot(ELevelType::Space, 5), kPlot},
+                                           FloorRun{"space_06", Plot(ELevelType::Space, 6), kPlot},
                                            FloorRun{"mirror_01", Plot(ELevelType::Mirror), kMirror},
                                            FloorRun{"mirror_02", Plot(ELevelType::Mirror, 2), kMirror},
                                            FloorRun{"mirror_03", Plot(ELevelType::Mirror, 3), kPlot},
+                                           FloorRun{"mirror_04", Plot(ELevelType::Mirror, 4), kMirror},
                                            FloorRun{"dark_01", Plot(ELevelType::Dark), kPlot}),
                          [](const auto& info) { return std::string(info.param.finger); });
 
