@@ -209,7 +209,17 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            // Up the lane the post guard watches instead of the far one.
                                            DangerRun{"space_02_post", Plot(ELevelType::Space, 2), Danger::Seen},
                                            // Straight up at once, into the hall patrol walking towards the middle.
-                                           DangerRun{"space_03_patrol", Plot(ELevelType::Space, 3), Danger::Seen}),
+                                           DangerRun{"space_03_patrol", Plot(ELevelType::Space, 3), Danger::Seen},
+                                           // Along the landing with the floor still tilted up: the slide
+                                           // runs on diagonally and off the far bridge.
+                                           DangerRun{"space_04_drift", Plot(ELevelType::Space, 4), Danger::Fall},
+                                           // Straight up the corridor, the switch left untouched.
+                                           DangerRun{"space_05_laser", Plot(ELevelType::Space, 5), Danger::Laser},
+                                           // Along the landing and up the bridge without the switch.
+                                           DangerRun{"space_06_laser", Plot(ELevelType::Space, 6), Danger::Laser},
+                                           // The winning way with two seconds lost at the switch: the
+                                           // patrols are walking back towards the bridge by then.
+                                           DangerRun{"space_06_patrol", Plot(ELevelType::Space, 6), Danger::Seen}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
