@@ -204,6 +204,10 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            // Straight up: the first agent stops under its ledge beside the switch,
                                            // so the second walks into the corridor's live beam.
                                            DangerRun{"mirror_05_laser", Plot(ELevelType::Mirror, 5), Danger::Laser},
+                                           // Lined up on the stubs, but up too early into the lane patrol's face,
+                                           // and again as the hall patrol turns back towards the second agent's way.
+                                           DangerRun{"mirror_06_lane", Plot(ELevelType::Mirror, 6), Danger::Seen},
+                                           DangerRun{"mirror_06_hall", Plot(ELevelType::Mirror, 6), Danger::Seen},
                                            // Up the middle at once, into the night patrol coming the other way.
                                            DangerRun{"dark_01_patrol", Plot(ELevelType::Dark), Danger::Seen},
                                            // Up the lane the post guard watches instead of the far one.
