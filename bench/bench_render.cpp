@@ -119,7 +119,14 @@ double FrameMs(bench::HeadlessGame& game) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+double ProcessCpuMs() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-3;
+}
+
 /// The floor to benchmark: the one named by --floor, else the slowest to draw.
+/// The CPU time beside it (the renderer's threads included) is shown too.
 const Candidate* Heaviest() {
   static std::vector<Candidate> floors = ShippedFloors();
   static const Candidate* chosen = [] () -> const Candidate* {
@@ -131,23 +138,25 @@ const Candidate* Heaviest() {
     }
     // Each floor is weighed in two rounds and keeps its faster one, so a
     // moment of load from elsewhere on the machine does not pick the floor.
-    std::vector<double> best(floors.size(), 1e9);
+    std::vector<double> best(floors.size(), 1e9), bestCpu(floors.size(), 1e9);
     for (int round = 0; round < 2; ++round)
       for (size_t f = 0; f < floors.size(); ++f) {
         const Candidate& c = floors[f];
         auto game = Boot(c);
         game->Start();
-        for (int i = 0; i < 30; ++i) game->Frame();
+        for (int i = 0; i < 80; ++i) game->Frame();  // past the first frames of new shader states
         std::vector<double> ms;
         ms.reserve(15);
         const long allocationsBefore = gAllocations.load();
+        const double cpuBefore = ProcessCpuMs();
         for (int i = 0; i < 15; ++i) ms.push_back(FrameMs(*game));
+        bestCpu[f] = std::min(bestCpu[f], (ProcessCpuMs() - cpuBefore) / 15);
         const long allocations = gAllocations.load() - allocationsBefore;
         std::nth_element(ms.begin(), ms.begin() + ms.size() / 2, ms.end());
         best[f] = std::min(best[f], ms[ms.size() / 2]);
         if (round == 1)
-          std::fprintf(stderr, "  %-12s %6.2f ms  draws %2d  allocations %ld%s\n", c.floor.c_str(), best[f],
-                       game->world().GetSystem<RenderSystem>()->stats().draws, allocations,
+          std::fprintf(stderr, "  %-12s %6.2f ms  %6.2f cpu ms  draws %2d  allocations %ld%s\n", c.floor.c_str(), best[f],
+                       bestCpu[f], game->world().GetSystem<RenderSystem>()->stats().draws, allocations,
                        game->State() == EGameState::Playing ? "" : "  (the run ended: not a Playing frame)");
       }
     const Candidate* slowest = nullptr;
@@ -156,12 +165,6 @@ const Candidate* Heaviest() {
     return slowest;
   }();
   return chosen;
-}
-
-double ProcessCpuMs() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-3;
 }
 
 void BM_RenderHeaviestShippedFloor(benchmark::State& state) {

@@ -64,7 +64,9 @@ void ContactTracker::Collect(btDispatcher& dispatcher) {
       ColliderState* a = swap ? c1 : c0;
       ColliderState* b = swap ? c0 : c1;
       uint64_t key = PairKey(a, b);
-      auto [it, inserted] = _pairs.try_emplace(key);
+      auto it = _pairs.find(key);
+      const bool inserted = it == _pairs.end();
+      if (inserted) it = NewPair(key);
       Pair& pair = it->second;
       if (inserted) {
         pair.a = a;
@@ -178,7 +180,29 @@ void ContactTracker::DeliverSide(Pair& pair, Kind kind, bool sideA) {
 }
 
 void ContactTracker::EraseDead() {
-  for (auto it = _pairs.begin(); it != _pairs.end();) it = it->second.dead ? _pairs.erase(it) : std::next(it);
+  for (auto it = _pairs.begin(); it != _pairs.end();) {
+    if (!it->second.dead) {
+      ++it;
+      continue;
+    }
+    auto next = std::next(it);
+    _spare.push_back(_pairs.extract(it));
+    it = next;
+  }
+}
+
+std::unordered_map<uint64_t, ContactTracker::Pair>::iterator ContactTracker::NewPair(uint64_t key) {
+  if (_spare.empty()) return _pairs.try_emplace(key).first;
+  auto node = std::move(_spare.back());
+  _spare.pop_back();
+  node.key() = key;
+  Pair& p = node.mapped();
+  p.a = p.b = nullptr;
+  p.trigger = p.dead = false;
+  p.entered = p.seen = 0;
+  p.contacts.clear();
+  p.view.contacts.clear();
+  return _pairs.insert(std::move(node)).position;
 }
 
 size_t ContactTracker::pairCount() const {
@@ -187,6 +211,7 @@ size_t ContactTracker::pairCount() const {
 
 void ContactTracker::Clear() {
   _pairs.clear();
+  _spare.clear();
   _events.clear();
 }
 

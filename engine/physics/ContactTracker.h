@@ -69,8 +69,12 @@ class ContactTracker {
   void Deliver(Pair& pair, Kind kind);
   void DeliverSide(Pair& pair, Kind kind, bool sideA);
   void EraseDead();
+  /// The pair for a new key: an ended one's node when there is one, so
+  /// bodies that keep touching and parting do not allocate.
+  std::unordered_map<uint64_t, Pair>::iterator NewPair(uint64_t key);
 
   std::unordered_map<uint64_t, Pair> _pairs;
+  std::vector<std::unordered_map<uint64_t, Pair>::node_type> _spare;  ///< ended pairs, storage kept
   std::vector<Event> _events;
   std::vector<uint64_t> _scratchKeys;
   uint64_t _step = 0;

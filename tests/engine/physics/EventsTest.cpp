@@ -340,6 +340,38 @@ TEST_F(PhysicsTest, CollisionCarriesContactsAndOtherSide) {
   EXPECT_EQ(p.otherCollider, floor->GetComponent<BoxCollider>());
 }
 
+// Ended pairs are kept for the next contact: one that begins again must start afresh.
+TEST_F(PhysicsTest, ABallLandingAgainGetsAFreshEnterWithItsOwnContacts) {
+  Floor(Layers::NameToLayer("Ground"));
+  GameObject* ball = Sphere("Ball", Vec3(0, 2, 0), 0.5f);
+  Rigidbody* body = AddBody(ball);
+  struct Probe : Component {
+    int enters = 0, exits = 0;
+    std::vector<Collision> landings;
+    void OnCollisionEnter(const Collision& c) override {
+      ++enters;
+      landings.push_back(c);
+    }
+    void OnCollisionExit(const Collision&) override { ++exits; }
+  };
+  auto* probe = ball->AddComponent<Probe>();
+  for (float x : {0.f, 3.f, -3.f}) {
+    ball->transform()->SetPosition(Vec3(x, 2, 0));
+    body->SetVelocity(Vec3(0));
+    Step(60);
+  }
+  EXPECT_EQ(probe->enters, 3);
+  EXPECT_EQ(probe->exits, 2) << "lifted off twice, resting now";
+  ASSERT_EQ(probe->landings.size(), 3u);
+  const float xs[3] = {0, 3, -3};
+  for (size_t i = 0; i < 3; ++i) {
+    ASSERT_GE(probe->landings[i].contactCount(), 1) << "landing " << i;
+    EXPECT_NEAR(probe->landings[i].GetContact(0).point.x, xs[i], 0.05f) << "landing " << i << " reports where it landed";
+    EXPECT_GT(probe->landings[i].relativeVelocity.y, 4.f);
+  }
+  EXPECT_EQ(physics->contactPairCount(), 1u);
+}
+
 TEST_F(PhysicsTest, BouncinessAndFrictionPerCollider) {
   Floor()->GetComponent<BoxCollider>()->SetMaterial({0.f, 1.f});
   GameObject* bouncy = Sphere("Bouncy", Vec3(0, 2, 0), 0.5f);

@@ -201,6 +201,9 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            // and again once they have turned back at the north end.
                                            DangerRun{"mirror_04_patrol", Plot(ELevelType::Mirror, 4), Danger::Seen},
                                            DangerRun{"mirror_04_late", Plot(ELevelType::Mirror, 4), Danger::Seen},
+                                           // Straight up: the first agent stops under its ledge beside the switch,
+                                           // so the second walks into the corridor's live beam.
+                                           DangerRun{"mirror_05_laser", Plot(ELevelType::Mirror, 5), Danger::Laser},
                                            // Up the middle at once, into the night patrol coming the other way.
                                            DangerRun{"dark_01_patrol", Plot(ELevelType::Dark), Danger::Seen},
                                            // Up the lane the post guard watches instead of the far one.

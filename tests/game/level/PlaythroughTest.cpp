@@ -113,6 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedFloorTest,
                                            FloorRun{"mirror_02", Plot(ELevelType::Mirror, 2), kMirror},
                                            FloorRun{"mirror_03", Plot(ELevelType::Mirror, 3), kPlot},
                                            FloorRun{"mirror_04", Plot(ELevelType::Mirror, 4), kMirror},
+                                           FloorRun{"mirror_05", Plot(ELevelType::Mirror, 5), kPlot},
                                            FloorRun{"dark_01", Plot(ELevelType::Dark), kPlot}),
                          [](const auto& info) { return std::string(info.param.finger); });
 
