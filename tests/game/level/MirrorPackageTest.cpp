@@ -2,6 +2,7 @@
 // its own scripted finger with both agents on the floor, each success screen's
 // close button starting the next stage, and the first completion paying the
 // package's reward exactly once on the way to the reward screen.
+#include <algorithm>
 #include <string>
 
 #include "engine/platform/NativeBridge.h"
@@ -10,6 +11,7 @@
 #include "game/level/GameRun.h"
 #include "game/player/ZK_Character2.h"
 #include "game/player/ZK_Import.h"
+#include "game/screens/PressScript.h"
 #include "game/screens/ScreenDriver.h"
 #include "game/screens/ScreenKit.h"
 
@@ -92,6 +94,36 @@ TEST_F(MirrorPackageTest, EveryStageWithBothAgentsThenTheRewardScreenPaysTheRewa
   EXPECT_EQ(data().MoneyNumber(), coinsAtStart + reward) << "the whole package paid its reward once and nothing else";
   ASSERT_TRUE(data()._archivedData._plotPackageArchiveInfoDic);
   EXPECT_TRUE(data()._archivedData._plotPackageArchiveInfoDic->at(ELevelType::Mirror)._isCashing);
+}
+
+// The headless walk the README gives for the real program: one finger file for
+// all six stages and the presses of each success screen's button, timed from
+// the program's start (each press waits for its button to show).
+constexpr const char* kWalkPresses =
+    "PlotSettlementSucceed/BtnClose@9.15,PlotSettlementSucceed/BtnClose@15.65,PlotSettlementSucceed/BtnClose@23.65,"
+    "PlotSettlementSucceed/BtnClose@33.55,PlotSettlementSucceed/BtnClose@41.65,GetPlotReward/BtnClose@52";
+
+TEST_F(MirrorPackageTest, TheShippedWalkPlaysThePackageToItsRewardAndBack) {
+  NativeBridge::Reset();
+  GameBootOptions options = Plot(ELevelType::Mirror, 1);
+  options.screens = true;
+  Boot(options, "walks/mirror_package");
+  std::string error;
+  auto presses = PressScript::Parse(kWalkPresses, error);
+  ASSERT_TRUE(presses) << error;
+  PressScript* script = world->AddSystem<PressScript>(std::move(*presses));
+  ASSERT_TRUE(StepUntilState(S::Playing, 200));
+  const int coinsAtStart = data().MoneyNumber();
+  const int reward = scene().GetCurPlotLevelInfo()->_rewardValue;
+
+  ASSERT_TRUE(StepUntil([&] { return D::Shown("GetPlotReward") || game().GameState() == S::Revive; }, 2400));
+  ASSERT_NE(game().GameState(), S::Revive) << "a stage of the walk failed";
+  EXPECT_EQ(std::count(states.begin(), states.end(), S::SettlementSucceed), 6);
+  EXPECT_EQ(data().MoneyNumber(), coinsAtStart + reward);
+  ASSERT_TRUE(StepUntil([&] { return script->Done(); }, 800));
+  EXPECT_EQ(script->failed(), 0);
+  EXPECT_EQ(game().GameState(), S::GameMain);
+  EXPECT_EQ(data().MoneyNumber(), coinsAtStart + reward);
 }
 
 }  // namespace
