@@ -213,6 +213,8 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            // Round the first block by the unwatched lane, then straight on up
                                            // the lane the upper post looks down.
                                            DangerRun{"dark_02_post", Plot(ELevelType::Dark, 2), Danger::Seen},
+                                           // Straight up the first corridor, its switch left untouched.
+                                           DangerRun{"dark_03_laser", Plot(ELevelType::Dark, 3), Danger::Laser},
                                            // Up the lane the post guard watches instead of the far one.
                                            DangerRun{"space_02_post", Plot(ELevelType::Space, 2), Danger::Seen},
                                            // Straight up at once, into the hall patrol walking towards the middle.
