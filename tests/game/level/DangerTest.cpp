@@ -215,6 +215,8 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            DangerRun{"dark_02_post", Plot(ELevelType::Dark, 2), Danger::Seen},
                                            // Straight up the first corridor, its switch left untouched.
                                            DangerRun{"dark_03_laser", Plot(ELevelType::Dark, 3), Danger::Laser},
+                                           // Straight for the exit across the lower sleeper's zone.
+                                           DangerRun{"dark_04_sleeper", Plot(ELevelType::Dark, 4), Danger::WokenSleeper},
                                            // Up the lane the post guard watches instead of the far one.
                                            DangerRun{"space_02_post", Plot(ELevelType::Space, 2), Danger::Seen},
                                            // Straight up at once, into the hall patrol walking towards the middle.
