@@ -217,6 +217,9 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            DangerRun{"dark_03_laser", Plot(ELevelType::Dark, 3), Danger::Laser},
                                            // Straight for the exit across the lower sleeper's zone.
                                            DangerRun{"dark_04_sleeper", Plot(ELevelType::Dark, 4), Danger::WokenSleeper},
+                                           // Up the west aisle only once the loop patrol has turned onto the
+                                           // north side: it walks towards the aisle's mouth.
+                                           DangerRun{"dark_05_late", Plot(ELevelType::Dark, 5), Danger::Seen},
                                            // Up the lane the post guard watches instead of the far one.
                                            DangerRun{"space_02_post", Plot(ELevelType::Space, 2), Danger::Seen},
                                            // Straight up at once, into the hall patrol walking towards the middle.
