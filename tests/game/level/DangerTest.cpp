@@ -208,6 +208,8 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            // and again as the hall patrol turns back towards the second agent's way.
                                            DangerRun{"mirror_06_lane", Plot(ELevelType::Mirror, 6), Danger::Seen},
                                            DangerRun{"mirror_06_hall", Plot(ELevelType::Mirror, 6), Danger::Seen},
+                                           // Into the hall and east at once, into the face of the patrol walking west.
+                                           DangerRun{"small_02_patrol", Plot(ELevelType::Small, 2), Danger::Seen},
                                            // Up the middle at once, into the night patrol coming the other way.
                                            DangerRun{"dark_01_patrol", Plot(ELevelType::Dark), Danger::Seen},
                                            // Up the lane the post guard watches instead of the far one.
