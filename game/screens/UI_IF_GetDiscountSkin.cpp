@@ -11,9 +11,9 @@
 #include "game/core/ZK_Tools.h"
 #include "game/data/ZK_CoreData.h"
 #include "game/progression/ZK_SkinSystem.h"
+#include "game/screens/AdButton.h"
 #include "game/screens/ScreenKit.h"
 #include "game/screens/UI_Diplomats.h"
-#include "game/services/ZK_AD_Logic.h"
 
 namespace tiptoe {
 
@@ -41,13 +41,7 @@ void UI_IF_GetDiscountSkin::Init() {
   SetText(Get<Text>(me, "TextOff"), Decimal((1.f - ZK_CoreData::_globalData.SkinDiscount) * 100.f) + "%\nOFF");
   RigisterButtonObjectEvent("BtnClose", [](GameObject*) { ZK_Game::instance()->GameContinue(); });
   RigisterButtonObjectEvent("BtnBuy", [this](GameObject*) { ClickBuy(); });
-  RigisterButtonObjectEvent("BtnAD", [this](GameObject*) {
-    ZK_AD_Logic* ads = ZK_AD_Logic::instance();
-    if (ads->IsAvailableAD("AddCoin"))
-      ads->AD_AddCoin();
-    else if (_animAD)
-      _animAD->SetBool("hasAD", false);
-  });
+  RigisterButtonObjectEvent("BtnAD", [this](GameObject*) { ClickCoinAd(_animAD.Get()); });
 }
 
 int UI_IF_GetDiscountSkin::Cost() const {
@@ -86,7 +80,7 @@ void UI_IF_GetDiscountSkin::onUpdate() {
   _timer -= Time::deltaTime();
   if (_timer > 0) return;
   _timer = 1;
-  if (_animAD && !_animAD->GetBool("hasAD")) _animAD->SetBool("hasAD", ZK_AD_Logic::instance()->IsAvailableAD("AddCoin"));
+  LightAdButton(_animAD.Get(), "AddCoin");
 }
 
 void UI_IF_GetDiscountSkin::OnHide() {

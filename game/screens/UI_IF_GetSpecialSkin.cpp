@@ -6,6 +6,7 @@
 #include "game/core/ZK_Game.h"
 #include "game/core/ZK_Tools.h"
 #include "game/progression/ZK_SkinSystem.h"
+#include "game/screens/AdButton.h"
 #include "game/screens/ScreenKit.h"
 #include "game/screens/UI_Diplomats.h"
 #include "game/services/ZK_AD_Logic.h"
@@ -52,7 +53,7 @@ void UI_IF_GetSpecialSkin::onUpdate() {
   _timer -= Time::deltaTime();
   if (_timer > 0) return;
   _timer = 1;
-  if (_animAD && !_animAD->GetBool("hasAD")) _animAD->SetBool("hasAD", ZK_AD_Logic::instance()->IsAvailableAD("BossSkin"));
+  LightAdButton(_animAD.Get(), "BossSkin");
 }
 
 void UI_IF_GetSpecialSkin::OnHide() {

@@ -7,6 +7,7 @@
 #include "game/core/ZK_Tools.h"
 #include "game/level/ZK_SceneManager.h"
 #include "game/progression/ZK_TrailingSystem.h"
+#include "game/screens/AdButton.h"
 #include "game/screens/ScreenKit.h"
 #include "game/screens/UI_Diplomats.h"
 #include "game/services/ZK_AD_Logic.h"
@@ -44,7 +45,7 @@ void UI_IF_GetTrailing::onUpdate() {
   _timer -= Time::deltaTime();
   if (_timer > 0) return;
   _timer = 1;
-  if (_animAD && !_animAD->GetBool("hasAD")) _animAD->SetBool("hasAD", ZK_AD_Logic::instance()->IsAvailableAD("UnlockTail"));
+  LightAdButton(_animAD.Get(), "UnlockTail");
 }
 
 void UI_IF_GetTrailing::OnHide() {
