@@ -220,6 +220,10 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            // Up the west aisle only once the loop patrol has turned onto the
                                            // north side: it walks towards the aisle's mouth.
                                            DangerRun{"dark_05_late", Plot(ELevelType::Dark, 5), Danger::Seen},
+                                           // Up the west gap as the gap patrol walks back down it, and
+                                           // up the east side into the post's view.
+                                           DangerRun{"dark_06_patrol", Plot(ELevelType::Dark, 6), Danger::Seen},
+                                           DangerRun{"dark_06_post", Plot(ELevelType::Dark, 6), Danger::Seen},
                                            // Up the lane the post guard watches instead of the far one.
                                            DangerRun{"space_02_post", Plot(ELevelType::Space, 2), Danger::Seen},
                                            // Straight up at once, into the hall patrol walking towards the middle.

@@ -119,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedFloorTest,
                                            FloorRun{"dark_02", Plot(ELevelType::Dark, 2), kPlot},
                                            FloorRun{"dark_03", Plot(ELevelType::Dark, 3), kPlot},
                                            FloorRun{"dark_04", Plot(ELevelType::Dark, 4), kPlot},
-                                           FloorRun{"dark_05", Plot(ELevelType::Dark, 5), kPlot}),
+                                           FloorRun{"dark_05", Plot(ELevelType::Dark, 5), kPlot},
+                                           FloorRun{"dark_06", Plot(ELevelType::Dark, 6), kPlot}),
                          [](const auto& info) { return std::string(info.param.finger); });
 
 void PrintTo(const FloorRun& run, std::ostream* os) { *os << run.finger; }
