@@ -137,6 +137,14 @@ post["name"] = "PatrolPostGuard"
 post["children"][2] = route([("stand", [0, 0, 0.01])])
 write("Guard/PatrolPost", post)
 
+# A patrol guard walking a loop of four points (a square 6 units a side, round
+# to its start), so it circles a block instead of pacing one line; levels move
+# "RoadPoint/P1".."P4" to fit the block.
+loop = json.load(open(os.path.join(ROOT, "Guard/Patrol.json")))
+loop["name"] = "PatrolLoopGuard"
+loop["children"][2] = route([("normal", [6, 0, 0]), ("normal", [6, 0, 6]), ("normal", [0, 0, 6]), ("normal", [0, 0, 0])])
+write("Guard/PatrolLoop", loop)
+
 # A sleeping guard: lies in its wake-up zone; no rigid body until it wakes or dies.
 # The zone reaches 5 units out, as far as the agent's knife: a knife skin cannot
 # creep up and stab a sleeper without waking it first, so the sleeper stays a

@@ -70,9 +70,15 @@ World::~World() {
   _routines.clear();
   while (!_scenes.empty()) {
     Scene* scene = _scenes.back().get();
+    // Callbacks of the objects going (a trigger's exit, a disable) may create
+    // objects; they land in the scene being torn down and go with it, never
+    // in a scene that is already gone.
+    _activeScene = scene;
     while (scene->rootCount() > 0) DestroyImmediate(scene->GetRoot(scene->rootCount() - 1));
     _scenes.pop_back();
   }
+  _activeScene = nullptr;
+  _persistent = nullptr;
   _invokes.clear();
   _systems.clear();
   gWorld = nullptr;

@@ -15,6 +15,7 @@
 #include "game/data/ZK_CoreData.h"
 #include "game/progression/ZK_SkinSystem.h"
 #include "game/progression/ZK_TrailingSystem.h"
+#include "game/screens/AdButton.h"
 #include "game/screens/ScreenKit.h"
 #include "game/screens/UI_Diplomats.h"
 #include "game/screens/UI_Item_SkinGroup.h"
@@ -86,13 +87,7 @@ void UI_IF_SelectSkin::Init() {
     CloseUIForm("SelectSkin");
   });
   RigisterButtonObjectEvent("BtnUnlockByMoney", [this](GameObject*) { ClickUnlockByMoney(); });
-  RigisterButtonObjectEvent("BtnGetMoneyAD", [this](GameObject*) {
-    ZK_AD_Logic* ads = ZK_AD_Logic::instance();
-    if (ads->IsAvailableAD("AddCoin"))
-      ads->AD_AddCoin();
-    else if (_animGetMoneyAD)
-      _animGetMoneyAD->SetBool("hasAD", false);
-  });
+  RigisterButtonObjectEvent("BtnGetMoneyAD", [this](GameObject*) { ClickCoinAd(_animGetMoneyAD.Get()); });
   RigisterButtonObjectEvent("BtnPagePrev", [this](GameObject*) { TurnSkinPage(-1); });
   RigisterButtonObjectEvent("BtnPageNext", [this](GameObject*) { TurnSkinPage(1); });
 
@@ -265,10 +260,9 @@ void UI_IF_SelectSkin::onUpdate() {
   _timer -= Time::deltaTime();
   if (_timer > 0) return;
   _timer = 1;
-  ZK_AD_Logic* ads = ZK_AD_Logic::instance();
-  if (_animGetMoneyAD && !_animGetMoneyAD->GetBool("hasAD")) _animGetMoneyAD->SetBool("hasAD", ads->IsAvailableAD("AddCoin"));
+  LightAdButton(_animGetMoneyAD.Get(), "AddCoin");
   if (ZK_TrailingSystem* trails = ZK_TrailingSystem::existing(); trails && trails->HasCanUnlock() && !_TrailingADReady)
-    _TrailingADReady = ads->IsAvailableAD("UnlockTail");
+    _TrailingADReady = ZK_AD_Logic::instance()->IsAvailableAD("UnlockTail");
 }
 
 void UI_IF_SelectSkin::ClickUnlockByMoney() {

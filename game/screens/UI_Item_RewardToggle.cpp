@@ -43,6 +43,15 @@ void UI_Item_RewardToggle::SetGet(const std::string& s) {
   if (_textGet) _textGet->text = s;
 }
 
+void UI_Item_RewardToggle::ShowUnclaimed(bool claimable) {
+  StopAllRoutines();
+  SetDes(claimable ? _colorDesCompleted : _colorDesNormal);
+  SetBG(claimable ? _colorCompleted : _colorTasking);
+  Vis(_imgCheck ? _imgCheck->gameObject() : nullptr, false);
+  Vis(_btnGet.Get(), claimable);
+  Vis(_rewardRoot.Get(), true);
+}
+
 void UI_Item_RewardToggle::ShowClaimed(bool animate, GameObject* effect, Vec3 at) {
   Vis(_imgCheck ? _imgCheck->gameObject() : nullptr, true);
   Vis(_btnGet.Get(), false);

@@ -49,6 +49,9 @@ class UI_Item_RewardToggle : public Component {
   void SetBG(const Color& c);
   void SetDes(const Color& c);
   void SetGet(const std::string& s);
+  /// The cell's look before it is claimed: waiting for the reward to be
+  /// earned, or (`claimable`) with the claim button up. Stops any flourish.
+  void ShowUnclaimed(bool claimable);
   /// The cell's look once claimed; with `animate`, `effect` plays at `at`
   /// first and the background flashes white over two blends of kBlendTime.
   void ShowClaimed(bool animate, GameObject* effect, Vec3 at);

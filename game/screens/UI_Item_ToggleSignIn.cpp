@@ -39,25 +39,14 @@ void UI_Item_ToggleSignIn::Refresh() {
   ZK_SignInSystem* signIn = ZK_SignInSystem::existing();
   const auto& states = signIn ? signIn->_signInData._signInState : std::vector<ESignInState>{};
   const ESignInState state = _index < static_cast<int>(states.size()) ? states[_index] : ESignInState::NotSignIn;
-  GameObject* check = _imgCheck ? _imgCheck->gameObject() : nullptr;
   switch (state) {
     case ESignInState::NotSignIn:
-      StopAllRoutines();
-      SetDes(_colorDesNormal);
-      SetBG(_colorTasking);
-      Vis(check, false);
-      Vis(_btnGet.Get(), false);
-      Vis(_rewardRoot.Get(), true);
+      ShowUnclaimed(false);
       SetFrameShift(0);
       SetGet("");
       break;
     case ESignInState::CanSignIn:
-      StopAllRoutines();
-      SetDes(_colorDesCompleted);
-      SetBG(_colorCompleted);
-      Vis(check, false);
-      Vis(_btnGet.Get(), true);
-      Vis(_rewardRoot.Get(), true);
+      ShowUnclaimed(true);
       SetFrameShift(-kClaimShift);
       SetGet(Txt(76));
       break;

@@ -5,6 +5,7 @@
 #include "game/progression/ZK_SkinSystem.h"
 #include "game/screens/ScreenKit.h"
 #include "game/screens/UI_IF_SelectSkin.h"
+#include "game/screens/WardrobeToggle.h"
 
 namespace tiptoe {
 
@@ -19,12 +20,7 @@ void UI_Item_ToggleSkin::Init(const SSkinInfo& skin, UI_IF_SelectSkin* screen, T
   _imgIcon = Get<Image>(me, "ImgIcon");
   _imgUnlockIcon = Get<Image>(me, "ImgUnlockIcon");
   _imgLocked = Find(me, "ImgLocked");
-  _toggle = GetComponent<Toggle>();
-  if (!_toggle) return;
-  _toggle->SetIsOnWithoutNotify(false);
-  _toggle->SetGroup(group);
-  _toggle->onValueChanged.AddListener([this](bool on) {
-    if (!on) return;
+  _toggle = JoinWardrobeToggle(*this, group, [this] {
     if (ZK_SkinSystem* skins = ZK_SkinSystem::existing()) skins->SetCurSkinID(Uid);
     if (_screen) _screen->RefreshPlayerImage();
   });
@@ -38,11 +34,7 @@ void UI_Item_ToggleSkin::Refresh() {
   if (_imgUnlockIcon) _imgUnlockIcon->SetTexture(skin->_icon);
   const bool locked = skin->IsLocked();
   Vis(_imgLocked.Get(), locked);
-  if (Toggle* t = _toggle.Get()) {
-    t->SetInteractable(!locked);
-    // Without notify: a refresh shows the state, it does not wear anything.
-    t->SetIsOnWithoutNotify(skins->CurSkinID() == Uid);
-  }
+  ShowWardrobeToggle(_toggle.Get(), locked, skins->CurSkinID() == Uid);
 }
 
 void UI_Item_ToggleSkin::ShowLock(bool on) { Vis(_imgLocked.Get(), on); }

@@ -38,15 +38,9 @@ void UI_Item_ToggleTask::Refresh() {
   const int target = _task->_taskRecordNumber_Target;
   const int count = state == ETaskState::Finished ? target : std::min(_task->TaskRecordNumber_Actually(), target);
   SetText(_textProgress.Get(), std::to_string(count) + "/" + std::to_string(target));
-  GameObject* check = _imgCheck ? _imgCheck->gameObject() : nullptr;
   switch (state) {
     case ETaskState::Completed:
-      StopAllRoutines();
-      SetDes(_colorDesCompleted);
-      SetBG(_colorCompleted);
-      Vis(check, false);
-      Vis(_btnGet.Get(), true);
-      Vis(_rewardRoot.Get(), true);
+      ShowUnclaimed(true);
       SetGet(kTextTaskGet);
       break;
     case ETaskState::Finished:
@@ -55,12 +49,7 @@ void UI_Item_ToggleTask::Refresh() {
       break;
     case ETaskState::Tasking:
     case ETaskState::Failure:
-      StopAllRoutines();
-      SetDes(_colorDesNormal);
-      SetBG(_colorTasking);
-      Vis(check, false);
-      Vis(_btnGet.Get(), false);
-      Vis(_rewardRoot.Get(), true);
+      ShowUnclaimed(false);
       SetGet(" ");
       break;
   }

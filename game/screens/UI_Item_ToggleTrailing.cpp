@@ -6,6 +6,7 @@
 #include "game/progression/ZK_TrailingSystem.h"
 #include "game/screens/ScreenKit.h"
 #include "game/screens/UI_IF_SelectSkin.h"
+#include "game/screens/WardrobeToggle.h"
 #include "game/services/ZK_AD_Logic.h"
 
 namespace tiptoe {
@@ -25,12 +26,7 @@ void UI_Item_ToggleTrailing::Init(const STrailingInfo& trail, UI_IF_SelectSkin* 
   _animAD = Get<Animator>(me, "BtnADGet");
   if (GameObject* btn = _btnADGet.Get())
     if (auto* listener = EventTriggerListener::Get(btn)) listener->onClick += ([this](GameObject*) { ClickADGet(); });
-  _toggle = GetComponent<Toggle>();
-  if (!_toggle) return;
-  _toggle->SetIsOnWithoutNotify(false);
-  _toggle->SetGroup(group);
-  _toggle->onValueChanged.AddListener([this](bool on) {
-    if (!on) return;
+  _toggle = JoinWardrobeToggle(*this, group, [this] {
     if (ZK_TrailingSystem* trails = ZK_TrailingSystem::existing()) trails->SetCurTrailingID(ID);
   });
 }
@@ -45,10 +41,7 @@ void UI_Item_ToggleTrailing::Refresh() {
   Vis(_imgLocked.Get(), locked && !tried);
   Vis(_btnADGet.Get(), locked && tried);
   Vis(_imgMask.Get(), locked && tried);
-  if (Toggle* t = _toggle.Get()) {
-    t->SetInteractable(!locked);
-    t->SetIsOnWithoutNotify(trails->CurTrailingID() == ID);
-  }
+  ShowWardrobeToggle(_toggle.Get(), locked, trails->CurTrailingID() == ID);
   if (_animAD) _animAD->SetBool("hasAD", false);
 }
 

@@ -212,6 +212,20 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            DangerRun{"small_02_patrol", Plot(ELevelType::Small, 2), Danger::Seen},
                                            // Up the middle at once, into the night patrol coming the other way.
                                            DangerRun{"dark_01_patrol", Plot(ELevelType::Dark), Danger::Seen},
+                                           // Round the first block by the unwatched lane, then straight on up
+                                           // the lane the upper post looks down.
+                                           DangerRun{"dark_02_post", Plot(ELevelType::Dark, 2), Danger::Seen},
+                                           // Straight up the first corridor, its switch left untouched.
+                                           DangerRun{"dark_03_laser", Plot(ELevelType::Dark, 3), Danger::Laser},
+                                           // Straight for the exit across the lower sleeper's zone.
+                                           DangerRun{"dark_04_sleeper", Plot(ELevelType::Dark, 4), Danger::WokenSleeper},
+                                           // Up the west aisle only once the loop patrol has turned onto the
+                                           // north side: it walks towards the aisle's mouth.
+                                           DangerRun{"dark_05_late", Plot(ELevelType::Dark, 5), Danger::Seen},
+                                           // Up the west gap as the gap patrol walks back down it, and
+                                           // up the east side into the post's view.
+                                           DangerRun{"dark_06_patrol", Plot(ELevelType::Dark, 6), Danger::Seen},
+                                           DangerRun{"dark_06_post", Plot(ELevelType::Dark, 6), Danger::Seen},
                                            // Up the lane the post guard watches instead of the far one.
                                            DangerRun{"space_02_post", Plot(ELevelType::Space, 2), Danger::Seen},
                                            // Straight up at once, into the hall patrol walking towards the middle.

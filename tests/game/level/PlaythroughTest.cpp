@@ -116,7 +116,12 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedFloorTest,
                                            FloorRun{"mirror_04", Plot(ELevelType::Mirror, 4), kMirror},
                                            FloorRun{"mirror_05", Plot(ELevelType::Mirror, 5), kPlot},
                                            FloorRun{"mirror_06", Plot(ELevelType::Mirror, 6), kMirror},
-                                           FloorRun{"dark_01", Plot(ELevelType::Dark), kPlot}),
+                                           FloorRun{"dark_01", Plot(ELevelType::Dark), kPlot},
+                                           FloorRun{"dark_02", Plot(ELevelType::Dark, 2), kPlot},
+                                           FloorRun{"dark_03", Plot(ELevelType::Dark, 3), kPlot},
+                                           FloorRun{"dark_04", Plot(ELevelType::Dark, 4), kPlot},
+                                           FloorRun{"dark_05", Plot(ELevelType::Dark, 5), kPlot},
+                                           FloorRun{"dark_06", Plot(ELevelType::Dark, 6), kPlot}),
                          [](const auto& info) { return std::string(info.param.finger); });
 
 void PrintTo(const FloorRun& run, std::ostream* os) { *os << run.finger; }

@@ -10,7 +10,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/level/GameRun.h"
 #include "game/localization/LanguageMgr.h"
 #include "game/screens/ScreenDriver.h"
 #include "game/screens/ScreenKit.h"
@@ -20,6 +19,7 @@
 #include "game/screens/UI_IF_Select_Language.h"
 #include "game/screens/UI_Item_PlotCell.h"
 #include "game/services/ZK_AD_Logic.h"
+#include "support/ScreensFixture.h"
 
 namespace tiptoe::test {
 namespace {
@@ -28,7 +28,7 @@ using S = EGameState;
 using D = ScreenDriver;
 constexpr float kDt = GameBoot::kDefaultHeadlessDt;
 
-class PlotScreensTest : public GameRun {
+class PlotScreensTest : public ScreensFixture {
  protected:
   void BootWith(GameBootOptions options, S until = S::GameMain) {
     // The desktop's ad stand-in lives in a process-wide registry: start each test with a fresh
@@ -44,12 +44,6 @@ class PlotScreensTest : public GameRun {
         if (!Resources::Exists(stage._levelPrefab)) stage._levelPrefab = package._levelInfoList[0]._levelPrefab;
     ASSERT_TRUE(StepUntilState(until, 200));
     Step(3, kDt);
-  }
-  void Frames(float seconds) { Step(static_cast<int>(seconds / kDt + 0.5f), kDt); }
-  BaseUIForm* Form(const std::string& name) { return UIManager::GetInstance()->GetUI(name); }
-  std::string TextOf(const std::string& form, const std::string& child) {
-    auto* t = screens::Get<Text>(Form(form)->gameObject(), child);
-    return t ? t->text : "<none>";
   }
   UI_Item_PlotCell* Cell(ELevelType type) {
     auto* window = dynamic_cast<UI_IF_PlotWindow*>(Form("PlotWindow"));

@@ -17,7 +17,6 @@
 #include "engine/ui/Toggle.h"
 #include "game/items/ZK_SkillBase.h"
 #include "game/items/ZK_SkillSystem.h"
-#include "game/level/GameRun.h"
 #include "game/progression/ZK_RewardSystem.h"
 #include "game/progression/ZK_SkinSystem.h"
 #include "game/progression/ZK_TrailingSystem.h"
@@ -27,6 +26,7 @@
 #include "game/screens/UI_IF_Game.h"
 #include "game/screens/UI_IF_GameTop.h"
 #include "game/screens/UI_IF_Screens.h"
+#include "support/ScreensFixture.h"
 
 namespace tiptoe::test {
 namespace {
@@ -35,26 +35,11 @@ using S = EGameState;
 using D = ScreenDriver;
 constexpr float kDt = GameBoot::kDefaultHeadlessDt;
 
-class ScreenCasesTest : public GameRun {
+class ScreenCasesTest : public ScreensFixture {
  protected:
-  void BootTo(GameBootOptions options, S until = S::GameMain) {
-    options.screens = true;
-    Boot(options);
-    ASSERT_TRUE(StepUntilState(until, 200));
-    Step(3, kDt);
-  }
-  void Frames(float seconds) { Step(static_cast<int>(std::lround(seconds / kDt)), kDt); }
   void Enter(S state) {
     game().SetGameState(state);
     Step(2, kDt);
-  }
-  static BaseUIForm* Form(const std::string& name) { return UIManager::GetInstance()->GetUI(name); }
-  static GameObject* Child(const std::string& form, const std::string& path) {
-    return screens::Find(Form(form)->gameObject(), path);
-  }
-  static std::string TextOf(const std::string& form, const std::string& path) {
-    auto* t = screens::Get<Text>(Form(form)->gameObject(), path);
-    return t ? t->text : "<none>";
   }
   static Animator* AnimOf(const std::string& form, const std::string& path) {
     return screens::Get<Animator>(Form(form)->gameObject(), path);
@@ -100,7 +85,7 @@ const CatalogueRow kCatalogue[] = {
 };
 
 TEST_F(ScreenCasesTest, EveryRegistryNameLoadsItsFormWithItsStackingSettings) {
-  BootTo({});
+  BootOnScreens({});
   UIManager* ui = UIManager::GetInstance();
   for (const CatalogueRow& row : kCatalogue) {
     SCOPED_TRACE(row.name);
@@ -135,7 +120,7 @@ class StateScreens : public ScreenCasesTest, public ::testing::WithParamInterfac
 
 TEST_P(StateScreens, EachStateLeavesItsScreensUpAndTheHudReachable) {
   const StateCase& c = GetParam();
-  BootTo({});
+  BootOnScreens({});
   if (c.setup != Setup::MainLine) scene().SelectLevelType(ELevelType::Space);
   Enter(S::Playing);
   if (c.setup == Setup::PlotTrailOnTrial) {
@@ -172,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ------------------------------------------------------------ HUD
 
 TEST_F(ScreenCasesTest, AnImmediateCoinRefreshCutsARunningCountShort) {
-  BootTo({});
+  BootOnScreens({});
   auto* hud = dynamic_cast<UI_IF_Game*>(Form("Game"));
   data().SetMoneyNumber(100);
   UI_Diplomats::instance()->RefreshShowMoneyText(false);
@@ -189,7 +174,7 @@ TEST_F(ScreenCasesTest, AnImmediateCoinRefreshCutsARunningCountShort) {
 }
 
 TEST_F(ScreenCasesTest, ACoolingSkillShowsWholeSecondsLeftAndItsMaskFill) {
-  BootTo(Level(15));
+  BootOnScreens(Level(15));
   ZK_SkillBase* gun = ZK_SkillSystem::instance()->GetSkill(ESkillType::Gun);
   ASSERT_TRUE(gun && gun->_isUnlock);
   Enter(S::Playing);
@@ -238,7 +223,7 @@ TEST_F(ScreenCasesTest, APlotPackageAllowsOnlyItsOwnSkills) {
 }
 
 TEST_F(ScreenCasesTest, TheStripOfAChapterWithAGuideAndABossHasLongCellsAtBoth) {
-  BootTo(Level(22));  // chapter 3: ten levels, the shoe's guide third, a boss at the end
+  BootOnScreens(Level(22));  // chapter 3: ten levels, the shoe's guide third, a boss at the end
   const SChapterInfo& chapter = scene().GetCurChapterData();
   ASSERT_EQ(chapter._levelNumber, 10);
   ASSERT_EQ(chapter._guideIndex, 3);
@@ -268,7 +253,7 @@ TEST_F(ScreenCasesTest, TheStripOfAChapterWithAGuideAndABossHasLongCellsAtBoth) 
 // ------------------------------------------------------------ success screen
 
 TEST_F(ScreenCasesTest, AWinThatFillsTheSkinBarAnimatesItThenOffersTheSkin) {
-  BootTo({});
+  BootOnScreens({});
   ZK_CoreData::_globalData.AddSkinProgress = 0.25f;
   ZK_SkinSystem* skins = ZK_SkinSystem::instance();
   skins->_archiveInfo._SkinProgress = 0.75f;
@@ -303,7 +288,7 @@ TEST_F(ScreenCasesTest, AWinThatFillsTheSkinBarAnimatesItThenOffersTheSkin) {
 // ------------------------------------------------------------ chest room
 
 TEST_F(ScreenCasesTest, TheStarStandsOnTheNinthChestOpenedWhereverItIs) {
-  BootTo({});
+  BootOnScreens({});
   data().SetCardNumber(3);
   UI_Diplomats::instance()->ShowUI("ChestRoom");
   Step(2, kDt);
@@ -329,7 +314,7 @@ TEST_F(ScreenCasesTest, TheStarStandsOnTheNinthChestOpenedWhereverItIs) {
 // ------------------------------------------------------------ pop-ups
 
 TEST_F(ScreenCasesTest, SettingsShowTheStoredSwitchAndAnimateItsChange) {
-  BootTo({});
+  BootOnScreens({});
   data().SetBGMAudioOn(false);
   data().SetIsVibrate(true);
   ASSERT_TRUE(D::Press("Main", "BtnSet"));
@@ -356,7 +341,7 @@ class GuidePopUp : public ScreenCasesTest, public ::testing::WithParamInterface<
 
 TEST_P(GuidePopUp, ConfirmingUnlocksTheChaptersSkillAndResumes) {
   const GuideCase& c = GetParam();
-  BootTo(Level(c.level));
+  BootOnScreens(Level(c.level));
   Enter(S::Playing);
   game().GamePause(true);
   UI_Diplomats::instance()->showGuide(Vec3{0});
@@ -375,7 +360,7 @@ TEST_P(GuidePopUp, ConfirmingUnlocksTheChaptersSkillAndResumes) {
 }
 
 TEST_F(ScreenCasesTest, LeavingPlayMidFlightHidesTheFlyingIconAtOnce) {
-  BootTo(Level(14));
+  BootOnScreens(Level(14));
   Enter(S::Playing);
   game().GamePause(true);
   UI_Diplomats::instance()->ShowUI("Guide");

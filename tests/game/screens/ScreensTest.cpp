@@ -11,13 +11,13 @@
 #include "engine/ui/Toggle.h"
 #include "engine/platform/Platform.h"
 #include "game/DataModule/GameDataTable.h"
-#include "game/level/GameRun.h"
 #include "game/screens/ScreenDriver.h"
 #include "game/screens/ScreenKit.h"
 #include "game/screens/UI_Diplomats.h"
 #include "game/screens/UI_IF_Game.h"
 #include "game/screens/UI_IF_GameTop.h"
 #include "game/screens/UI_IF_Screens.h"
+#include "support/ScreensFixture.h"
 
 namespace tiptoe::test {
 namespace {
@@ -25,24 +25,8 @@ namespace {
 using S = EGameState;
 using D = ScreenDriver;
 
-class ScreensTest : public GameRun {
+class ScreensTest : public ScreensFixture {
  protected:
-  void BootToMain() {
-    GameBootOptions options;
-    options.screens = true;
-    Boot(options);
-    ASSERT_TRUE(StepUntilState(S::GameMain, 200));
-    Step(3, GameBoot::kDefaultHeadlessDt);
-  }
-  void Frames(float seconds) { Step(static_cast<int>(seconds / GameBoot::kDefaultHeadlessDt + 0.5f), GameBoot::kDefaultHeadlessDt); }
-  template <class F>
-  F* Form(const std::string& name) {
-    return dynamic_cast<F*>(UIManager::GetInstance()->GetUI(name));
-  }
-  std::string TextOf(const std::string& form, const std::string& child) {
-    auto* t = screens::Get<Text>(UIManager::GetInstance()->GetUI(form)->gameObject(), child);
-    return t ? t->text : "<none>";
-  }
   void Play() {
     game().SetGameState(S::Playing);
     Step(2, GameBoot::kDefaultHeadlessDt);

@@ -12,7 +12,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/items/ZK_SkillSystem.h"
-#include "game/level/GameRun.h"
 #include "game/progression/ZK_SignInSystem.h"
 #include "game/progression/ZK_TaskSystem.h"
 #include "game/progression/ZK_TrailingSystem.h"
@@ -25,6 +24,7 @@
 #include "game/screens/UI_Item_ToggleSignIn.h"
 #include "game/screens/UI_Item_ToggleTask.h"
 #include "game/ui/UIUtils.h"
+#include "support/ScreensFixture.h"
 
 namespace tiptoe::test {
 namespace {
@@ -32,15 +32,8 @@ namespace {
 using D = ScreenDriver;
 constexpr float kDt = GameBoot::kDefaultHeadlessDt;
 
-class SignInTaskSkillScreensTest : public GameRun {
+class SignInTaskSkillScreensTest : public ScreensFixture {
  protected:
-  void BootToMain() {
-    GameBootOptions options;
-    options.screens = true;
-    Boot(options);
-    ASSERT_TRUE(StepUntilState(EGameState::GameMain, 200));
-    Step(3, kDt);
-  }
   /// Ends the process (archive written) and boots the game again on the same archive.
   void RestartToMain(const LocalDateTime& now) {
     data().RealSaveData();
@@ -49,19 +42,6 @@ class SignInTaskSkillScreensTest : public GameRun {
     world = std::make_unique<World>();
     Platform::SetFixedTime(now);
     BootToMain();
-  }
-  void Frames(float seconds) { Step(static_cast<int>(seconds / kDt + 0.5f), kDt); }
-  template <class F>
-  F* Form(const std::string& name) {
-    return dynamic_cast<F*>(UIManager::GetInstance()->GetUI(name));
-  }
-  GameObject* Child(const std::string& form, const std::string& path) {
-    return screens::Find(UIManager::GetInstance()->GetUI(form)->gameObject(), path);
-  }
-  std::string TextOf(const std::string& form, const std::string& path) {
-    GameObject* go = Child(form, path);
-    auto* t = go ? go->GetComponent<Text>() : nullptr;
-    return t ? t->text : "<none>";
   }
   Color BackgroundOf(const std::string& form, const std::string& cell) {
     GameObject* go = Child(form, cell);

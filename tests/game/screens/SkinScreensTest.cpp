@@ -9,7 +9,6 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/level/GameRun.h"
 #include "game/progression/ZK_SkinSystem.h"
 #include "game/progression/ZK_TrailingSystem.h"
 #include "game/screens/ScreenDriver.h"
@@ -22,6 +21,7 @@
 #include "game/screens/UI_Item_ToggleTrailing.h"
 #include "game/services/ZK_AD_Logic.h"
 #include "game/ui/ScrollViweCenterOnChild.h"
+#include "support/ScreensFixture.h"
 
 namespace tiptoe::test {
 namespace {
@@ -30,25 +30,12 @@ using S = EGameState;
 using D = ScreenDriver;
 constexpr float kDt = GameBoot::kDefaultHeadlessDt;
 
-class SkinScreensTest : public GameRun {
+class SkinScreensTest : public ScreensFixture {
  protected:
-  void BootToMain() {
-    GameBootOptions options;
-    options.screens = true;
-    Boot(options);
-    ASSERT_TRUE(StepUntilState(S::GameMain, 200));
-    Step(3, kDt);
-  }
-  void Frames(float seconds) { Step(static_cast<int>(seconds / kDt + 0.5f), kDt); }
   UI_IF_SelectSkin* OpenWardrobe() {
     EXPECT_TRUE(D::Press("Main", "BtnSkin"));
     Step(2, kDt);
-    return dynamic_cast<UI_IF_SelectSkin*>(UIManager::GetInstance()->GetUI("SelectSkin"));
-  }
-  GameObject* FormObject(const std::string& form) { return UIManager::GetInstance()->GetUI(form)->gameObject(); }
-  std::string TextOf(const std::string& form, const std::string& child) {
-    auto* t = screens::Get<Text>(FormObject(form), child);
-    return t ? t->text : "<none>";
+    return Form<UI_IF_SelectSkin>("SelectSkin");
   }
   bool BuyEnabled() { return screens::Get<Selectable>(FormObject("SelectSkin"), "BtnUnlockByMoney")->interactable(); }
   static ZK_SkinSystem& skins() { return *ZK_SkinSystem::instance(); }
