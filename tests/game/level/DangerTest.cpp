@@ -210,6 +210,9 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            DangerRun{"mirror_06_hall", Plot(ELevelType::Mirror, 6), Danger::Seen},
                                            // Into the hall and east at once, into the face of the patrol walking west.
                                            DangerRun{"small_02_patrol", Plot(ELevelType::Small, 2), Danger::Seen},
+                                           // Up the middle under the exit post's nose, and up the west side past the other post.
+                                           DangerRun{"small_03_middle", Plot(ELevelType::Small, 3), Danger::Seen},
+                                           DangerRun{"small_03_west", Plot(ELevelType::Small, 3), Danger::Seen},
                                            // Up the middle at once, into the night patrol coming the other way.
                                            DangerRun{"dark_01_patrol", Plot(ELevelType::Dark), Danger::Seen},
                                            // Round the first block by the unwatched lane, then straight on up
