@@ -54,11 +54,16 @@ def gear():
     return cv
 
 
-def back_arrow():
+def strokes(width, *lines):
+    """A 96-pixel glyph of white strokes, each line (x0, y0, x1, y1)."""
     cv = Canvas(96, 96)
-    cv.segment(62, 18, 32, 48, 16, WHITE)
-    cv.segment(32, 48, 62, 78, 16, WHITE)
+    for line in lines:
+        cv.segment(*line, width, WHITE)
     return cv
+
+
+def back_arrow():
+    return strokes(16, (62, 18, 32, 48), (32, 48, 62, 78))
 
 
 def restart():
@@ -76,17 +81,11 @@ def restart():
 
 
 def close_cross():
-    cv = Canvas(96, 96)
-    cv.segment(26, 26, 70, 70, 15, WHITE)
-    cv.segment(70, 26, 26, 70, 15, WHITE)
-    return cv
+    return strokes(15, (26, 26, 70, 70), (70, 26, 26, 70))
 
 
 def check():
-    cv = Canvas(96, 96)
-    cv.segment(20, 50, 40, 70, 15, WHITE)
-    cv.segment(40, 70, 78, 28, 15, WHITE)
-    return cv
+    return strokes(15, (20, 50, 40, 70), (40, 70, 78, 28))
 
 
 def star(size=96, points=5, inner=0.45):

@@ -3,12 +3,10 @@
 #include <cstdio>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/core/ZK_Game.h"
-#include "game/core/ZK_Tools.h"
 #include "game/data/ZK_CoreData.h"
 #include "game/progression/ZK_SkinSystem.h"
 #include "game/screens/AdButton.h"
@@ -30,12 +28,9 @@ std::string Decimal(float v) {
 }  // namespace
 
 void UI_IF_GetDiscountSkin::Init() {
-  _CurrentUIType.UIForms_Type = UIFormType::Normal;
-  _CurrentUIType.UIForms_ShowMode = UIFormShowMode::Normal;
-  _CurrentUIType.UIForm_LucencyType = UIFormLucenyType::Lucency;
+  InitOffer("AddCoin", "BtnAD");
   GameObject* me = gameObject();
   _btnBuy = Get<Selectable>(me, "BtnBuy");
-  _animAD = Get<Animator>(me, "BtnAD");
   _animForm = GetComponent<Animator>();
   SetText(Get<Text>(me, "TextADMoney"), "+" + std::to_string(ZK_CoreData::_globalData.SkinPriceAD));
   SetText(Get<Text>(me, "TextOff"), Decimal((1.f - ZK_CoreData::_globalData.SkinDiscount) * 100.f) + "%\nOFF");
@@ -52,7 +47,7 @@ int UI_IF_GetDiscountSkin::Cost() const {
 
 void UI_IF_GetDiscountSkin::Refresh() {
   GameObject* me = gameObject();
-  UI_Diplomats::instance()->HideCoinBG();
+  ShowOffer();
   Vis(Find(me, "BtnBuy"), true);
   Vis(Find(me, "BtnAD"), true);
   ZK_SkinSystem* skins = ZK_SkinSystem::existing();
@@ -67,9 +62,6 @@ void UI_IF_GetDiscountSkin::Refresh() {
     icon->SetEnabled(_skinInfo != nullptr);
   }
   SetText(Get<Text>(me, "TextCoin"), Cost() >= 0 ? std::to_string(Cost()) : "");
-  Invoke("RefreshAD", 0.02f, [this] {
-    if (_animAD) _animAD->SetBool("hasAD", ZK_Tools::IsAD_Douyin("AddCoin"));
-  });
 }
 
 void UI_IF_GetDiscountSkin::onUpdate() {
@@ -77,16 +69,7 @@ void UI_IF_GetDiscountSkin::onUpdate() {
     const int cost = Cost();
     buy->SetInteractable(cost >= 0 && cost <= ZK_CoreData::instance()->MoneyNumber());
   }
-  _timer -= Time::deltaTime();
-  if (_timer > 0) return;
-  _timer = 1;
-  LightAdButton(_animAD.Get(), "AddCoin");
-}
-
-void UI_IF_GetDiscountSkin::OnHide() {
-  UI_Diplomats::instance()->ShowCoinBG();
-  StopAllRoutines();
-  CancelInvoke();
+  UI_IF_AdOffer::onUpdate();
 }
 
 void UI_IF_GetDiscountSkin::ClickBuy() {

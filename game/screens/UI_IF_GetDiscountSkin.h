@@ -3,7 +3,7 @@
 // bar when the drawn skin is a coin skin: the skin at SkinDiscount of its
 // price, the coin-gift ad beside it, and "no thanks" back to the menu.
 #include "engine/core/Ref.h"
-#include "game/SUIFW/BaseUIForm.h"
+#include "game/screens/UI_IF_AdOffer.h"
 
 namespace tiptoe {
 
@@ -11,15 +11,13 @@ class Animator;
 class Selectable;
 struct SSkinInfo;
 
-class UI_IF_GetDiscountSkin : public BaseUIForm {
+class UI_IF_GetDiscountSkin : public UI_IF_AdOffer {
   TIPTOE_COMPONENT(UI_IF_GetDiscountSkin)
 
  public:
   void Init() override;
-  void RefreshLanguage() override {}
   void Refresh() override;
   void onUpdate() override;
-  void OnHide() override;
 
   /// The "AddCoin" ad paid out: the coins fly from the ad button.
   void CB_AddCoin();
@@ -36,9 +34,8 @@ class UI_IF_GetDiscountSkin : public BaseUIForm {
 
   SSkinInfo* _skinInfo = nullptr;
   int _price = -1;
-  float _timer = 1;
   Ref<Selectable> _btnBuy;
-  Ref<Animator> _animAD, _animForm;
+  Ref<Animator> _animForm;
 };
 
 }  // namespace tiptoe

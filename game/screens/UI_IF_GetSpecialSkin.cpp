@@ -1,12 +1,9 @@
 #include "game/screens/UI_IF_GetSpecialSkin.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "game/core/ZK_Game.h"
-#include "game/core/ZK_Tools.h"
 #include "game/progression/ZK_SkinSystem.h"
-#include "game/screens/AdButton.h"
 #include "game/screens/ScreenKit.h"
 #include "game/screens/UI_Diplomats.h"
 #include "game/services/ZK_AD_Logic.h"
@@ -18,10 +15,7 @@ TIPTOE_REGISTER_COMPONENT(UI_IF_GetSpecialSkin, nullptr)
 using namespace screens;
 
 void UI_IF_GetSpecialSkin::Init() {
-  _CurrentUIType.UIForms_Type = UIFormType::Normal;
-  _CurrentUIType.UIForms_ShowMode = UIFormShowMode::Normal;
-  _CurrentUIType.UIForm_LucencyType = UIFormLucenyType::Lucency;
-  _animAD = Get<Animator>(gameObject(), "BtnAD");
+  InitOffer("BossSkin", "BtnAD");
   _animForm = GetComponent<Animator>();
   RigisterButtonObjectEvent("BtnClose", [](GameObject*) { ZK_Game::instance()->GameContinue(); });
   RigisterButtonObjectEvent("BtnAD", [this](GameObject*) {
@@ -35,7 +29,7 @@ void UI_IF_GetSpecialSkin::Init() {
 
 void UI_IF_GetSpecialSkin::Refresh() {
   GameObject* me = gameObject();
-  UI_Diplomats::instance()->HideCoinBG();
+  ShowOffer();
   Vis(Find(me, "BtnAD"), true);
   ZK_SkinSystem* skins = ZK_SkinSystem::existing();
   _skinInfo = skins ? skins->_curDropSkinInfo : nullptr;
@@ -44,22 +38,6 @@ void UI_IF_GetSpecialSkin::Refresh() {
     // Opened without a drawn skin (by name only): no blank picture.
     icon->SetEnabled(_skinInfo != nullptr);
   }
-  Invoke("RefreshAD", 0.02f, [this] {
-    if (_animAD) _animAD->SetBool("hasAD", ZK_Tools::IsAD_Douyin("BossSkin"));
-  });
-}
-
-void UI_IF_GetSpecialSkin::onUpdate() {
-  _timer -= Time::deltaTime();
-  if (_timer > 0) return;
-  _timer = 1;
-  LightAdButton(_animAD.Get(), "BossSkin");
-}
-
-void UI_IF_GetSpecialSkin::OnHide() {
-  UI_Diplomats::instance()->ShowCoinBG();
-  StopAllRoutines();
-  CancelInvoke();
 }
 
 void UI_IF_GetSpecialSkin::CloseWithSkin() {

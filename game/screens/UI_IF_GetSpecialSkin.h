@@ -3,22 +3,19 @@
 // when the drawn skin is a special skin: the skin for the "BossSkin" rewarded
 // ad, or "no thanks" back to the menu.
 #include "engine/core/Ref.h"
-#include "game/SUIFW/BaseUIForm.h"
+#include "game/screens/UI_IF_AdOffer.h"
 
 namespace tiptoe {
 
 class Animator;
 struct SSkinInfo;
 
-class UI_IF_GetSpecialSkin : public BaseUIForm {
+class UI_IF_GetSpecialSkin : public UI_IF_AdOffer {
   TIPTOE_COMPONENT(UI_IF_GetSpecialSkin)
 
  public:
   void Init() override;
-  void RefreshLanguage() override {}
   void Refresh() override;
-  void onUpdate() override;
-  void OnHide() override;
 
   /// The "BossSkin" ad paid out: the ad button goes, coins fly, the form
   /// plays "GetDiscountHide" and the game returns to the menu.
@@ -28,8 +25,7 @@ class UI_IF_GetSpecialSkin : public BaseUIForm {
 
  private:
   SSkinInfo* _skinInfo = nullptr;
-  float _timer = 1;
-  Ref<Animator> _animAD, _animForm;
+  Ref<Animator> _animForm;
 };
 
 }  // namespace tiptoe

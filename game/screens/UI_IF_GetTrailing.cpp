@@ -1,13 +1,10 @@
 #include "game/screens/UI_IF_GetTrailing.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/ZK_Tools.h"
 #include "game/level/ZK_SceneManager.h"
 #include "game/progression/ZK_TrailingSystem.h"
-#include "game/screens/AdButton.h"
 #include "game/screens/ScreenKit.h"
 #include "game/screens/UI_Diplomats.h"
 #include "game/services/ZK_AD_Logic.h"
@@ -19,39 +16,20 @@ TIPTOE_REGISTER_COMPONENT(UI_IF_GetTrailing, nullptr)
 using namespace screens;
 
 void UI_IF_GetTrailing::Init() {
-  _CurrentUIType.UIForms_Type = UIFormType::Normal;
-  _CurrentUIType.UIForms_ShowMode = UIFormShowMode::Normal;
-  _CurrentUIType.UIForm_LucencyType = UIFormLucenyType::Lucency;
-  _animAD = Get<Animator>(gameObject(), "BtnGetTrailing");
+  InitOffer("UnlockTail", "BtnGetTrailing");
   RigisterButtonObjectEvent("BtnGetTrailing", [this](GameObject*) { ClickGetTrailing(); });
   RigisterButtonObjectEvent("BtnClose", [this](GameObject*) { ClickClose(); });
 }
 
 void UI_IF_GetTrailing::Refresh() {
   GameObject* me = gameObject();
-  UI_Diplomats::instance()->HideCoinBG();
+  ShowOffer();
   ZK_TrailingSystem* trails = ZK_TrailingSystem::existing();
   _trailingID = trails ? trails->GetTryingOutTrailingID() : -1;
   const STrailingInfo* trail = trails ? trails->GetTrailingInfo(_trailingID) : nullptr;
   if (auto* icon = Get<Image>(me, "ImgTrailingIcon")) icon->SetTexture(trail ? trail->_icon : nullptr);
   SetText(Get<Text>(me, "TextTrailingName"), trail ? Txt(trail->_nameID) : "");
   if (trails) trails->RefreshTryTrailingData();
-  Invoke("RefreshAD", 0.02f, [this] {
-    if (_animAD) _animAD->SetBool("hasAD", ZK_Tools::IsAD_Douyin("UnlockTail"));
-  });
-}
-
-void UI_IF_GetTrailing::onUpdate() {
-  _timer -= Time::deltaTime();
-  if (_timer > 0) return;
-  _timer = 1;
-  LightAdButton(_animAD.Get(), "UnlockTail");
-}
-
-void UI_IF_GetTrailing::OnHide() {
-  UI_Diplomats::instance()->ShowCoinBG();
-  StopAllRoutines();
-  CancelInvoke();
 }
 
 void UI_IF_GetTrailing::ClickGetTrailing() {

@@ -3,21 +3,18 @@
 // the trail for the "UnlockTail" rewarded ad; taking it or not, the form then
 // goes on to the level-success screen of the kind of level that was won.
 #include "engine/core/Ref.h"
-#include "game/SUIFW/BaseUIForm.h"
+#include "game/screens/UI_IF_AdOffer.h"
 
 namespace tiptoe {
 
 class Animator;
 
-class UI_IF_GetTrailing : public BaseUIForm {
+class UI_IF_GetTrailing : public UI_IF_AdOffer {
   TIPTOE_COMPONENT(UI_IF_GetTrailing)
 
  public:
   void Init() override;
-  void RefreshLanguage() override {}
   void Refresh() override;
-  void onUpdate() override;
-  void OnHide() override;
 
   void ClickGetTrailing();
   /// Closes every normal form and opens the level-success screen.
@@ -28,8 +25,6 @@ class UI_IF_GetTrailing : public BaseUIForm {
 
  private:
   int _trailingID = -1;
-  float _timer = 1;
-  Ref<Animator> _animAD;
 };
 
 }  // namespace tiptoe

@@ -30,14 +30,20 @@ def refs(**paths):
     return {k: {"ref": v} for k, v in paths.items()}
 
 
+def reward_cell(component, **paths):
+    """The reward cell component with the children every day and task cell
+    keeps in the same place, plus the cell's own `paths`."""
+    return dict({"type": component}, **cell_colours(), **refs(
+        _imgBG="", _textDes="TextDes", _rewardRoot="RewardRoot", _btnGet="BtnGet", _textGet="BtnGet/TextGet",
+        _imgCheck="ImgCheck", _effMoney="EffMoney", **paths))
+
+
 # ---- one day of the calendar: "Day N", the reward, the claim button or the tick
 ITEMS["ItemSignIn"] = {"name": "ItemSignIn", "layer": "UI", "components": [
     at(0, 0, 940, 150), img(TASKING, ray=True),
-    dict({"type": "UI_Item_ToggleSignIn"}, **cell_colours(), **refs(
-        _imgBG="", _textDes="TextDes", _rewardRoot="RewardRoot", _textCoin="RewardRoot/TextCoin",
-        _imgItemBG="RewardRoot/ImgItemBG", _ImgSkinIcon="RewardRoot/ImgItemBG/ImgSkinIcon",
-        _ImgTrailingIcon="RewardRoot/ImgItemBG/ImgTrailingIcon", _btnGet="BtnGet", _textGet="BtnGet/TextGet",
-        _imgCheck="ImgCheck", _effMoney="EffMoney", _effLight="EffLight"))], "children": [
+    reward_cell("UI_Item_ToggleSignIn", _textCoin="RewardRoot/TextCoin", _imgItemBG="RewardRoot/ImgItemBG",
+                _ImgSkinIcon="RewardRoot/ImgItemBG/ImgSkinIcon",
+                _ImgTrailingIcon="RewardRoot/ImgItemBG/ImgTrailingIcon", _effLight="EffLight")], "children": [
     label("TextDes", at(-300, 0, 300, 100), "Day 1", 56, bold=True, align="MiddleLeft"),
     node("RewardRoot", full(), [], [
         coins("TextCoin", at(120, 0, 220, 90)),
@@ -53,11 +59,8 @@ ITEMS["ItemSignIn"] = {"name": "ItemSignIn", "layer": "UI", "components": [
 # ---- one task: description and progress, the reward, the button or the tick
 ITEMS["ItemTask"] = {"name": "ItemTask", "layer": "UI", "components": [
     at(0, 0, 940, 170), img(TASKING, ray=True),
-    dict({"type": "UI_Item_ToggleTask"}, **cell_colours(), **refs(
-        _imgBG="", _textDes="TextDes", _textProgress="TextProgress", _rewardRoot="RewardRoot",
-        _textCoin="RewardRoot/TextCoin", _ImgSkinIcon="RewardRoot/ImgSkinIcon",
-        _ImgTrailingIcon="RewardRoot/ImgTrailingIcon", _btnGet="BtnGet", _textGet="BtnGet/TextGet",
-        _imgCheck="ImgCheck", _effMoney="EffMoney"))], "children": [
+    reward_cell("UI_Item_ToggleTask", _textProgress="TextProgress", _textCoin="RewardRoot/TextCoin",
+                _ImgSkinIcon="RewardRoot/ImgSkinIcon", _ImgTrailingIcon="RewardRoot/ImgTrailingIcon")], "children": [
     label("TextDes", at(-200, 28, 480, 70), "", 46, bold=True, align="MiddleLeft"),
     label("TextProgress", at(-200, -40, 480, 50), "", 38, "#C8D2F0", align="MiddleLeft"),
     node("RewardRoot", at(150, 0, 200, 150), [], [

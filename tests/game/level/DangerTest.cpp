@@ -208,6 +208,11 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            // and again as the hall patrol turns back towards the second agent's way.
                                            DangerRun{"mirror_06_lane", Plot(ELevelType::Mirror, 6), Danger::Seen},
                                            DangerRun{"mirror_06_hall", Plot(ELevelType::Mirror, 6), Danger::Seen},
+                                           // Into the hall and east at once, into the face of the patrol walking west.
+                                           DangerRun{"small_02_patrol", Plot(ELevelType::Small, 2), Danger::Seen},
+                                           // Up the middle under the exit post's nose, and up the west side past the other post.
+                                           DangerRun{"small_03_middle", Plot(ELevelType::Small, 3), Danger::Seen},
+                                           DangerRun{"small_03_west", Plot(ELevelType::Small, 3), Danger::Seen},
                                            // Up the middle at once, into the night patrol coming the other way.
                                            DangerRun{"dark_01_patrol", Plot(ELevelType::Dark), Danger::Seen},
                                            // Round the first block by the unwatched lane, then straight on up
@@ -220,6 +225,10 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            // Up the west aisle only once the loop patrol has turned onto the
                                            // north side: it walks towards the aisle's mouth.
                                            DangerRun{"dark_05_late", Plot(ELevelType::Dark, 5), Danger::Seen},
+                                           // Up the west gap as the gap patrol walks back down it, and
+                                           // up the east side into the post's view.
+                                           DangerRun{"dark_06_patrol", Plot(ELevelType::Dark, 6), Danger::Seen},
+                                           DangerRun{"dark_06_post", Plot(ELevelType::Dark, 6), Danger::Seen},
                                            // Up the lane the post guard watches instead of the far one.
                                            DangerRun{"space_02_post", Plot(ELevelType::Space, 2), Danger::Seen},
                                            // Straight up at once, into the hall patrol walking towards the middle.

@@ -103,6 +103,8 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedFloorTest,
                                            FloorRun{"c2_l08", Level(18), kMainLine}, FloorRun{"c2_l09", Level(19), kMainLine},
                                            FloorRun{"c2_l10", Level(20), kMainLine},
                                            FloorRun{"small_01", Plot(ELevelType::Small), kPlot},
+                                           FloorRun{"small_02", Plot(ELevelType::Small, 2), kPlot},
+                                           FloorRun{"small_03", Plot(ELevelType::Small, 3), kPlot},
                                            FloorRun{"space_01", Plot(ELevelType::Space), kPlot},
                                            FloorRun{"space_02", Plot(ELevelType::Space, 2), kPlot},
                                            FloorRun{"space_03", Plot(ELevelType::Space, 3), kPlot},
@@ -119,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedFloorTest,
                                            FloorRun{"dark_02", Plot(ELevelType::Dark, 2), kPlot},
                                            FloorRun{"dark_03", Plot(ELevelType::Dark, 3), kPlot},
                                            FloorRun{"dark_04", Plot(ELevelType::Dark, 4), kPlot},
-                                           FloorRun{"dark_05", Plot(ELevelType::Dark, 5), kPlot}),
+                                           FloorRun{"dark_05", Plot(ELevelType::Dark, 5), kPlot},
+                                           FloorRun{"dark_06", Plot(ELevelType::Dark, 6), kPlot}),
                          [](const auto& info) { return std::string(info.param.finger); });
 
 void PrintTo(const FloorRun& run, std::ostream* os) { *os << run.finger; }
