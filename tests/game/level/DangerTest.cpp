@@ -213,6 +213,10 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            // Up the middle under the exit post's nose, and up the west side past the other post.
                                            DangerRun{"small_03_middle", Plot(ELevelType::Small, 3), Danger::Seen},
                                            DangerRun{"small_03_west", Plot(ELevelType::Small, 3), Danger::Seen},
+                                           // Straight up into the gap's beam, and from the switch only after its
+                                           // four seconds are nearly gone: the beam is back by the gap.
+                                           DangerRun{"small_04_laser", Plot(ELevelType::Small, 4), Danger::Laser},
+                                           DangerRun{"small_04_late", Plot(ELevelType::Small, 4), Danger::Laser},
                                            // Up the middle at once, into the night patrol coming the other way.
                                            DangerRun{"dark_01_patrol", Plot(ELevelType::Dark), Danger::Seen},
                                            // Round the first block by the unwatched lane, then straight on up
