@@ -1,12 +1,10 @@
-// The Mirror package on the real start-up: each stage won in a skin without
-// the knife too, and the headless walk the README gives for the whole package.
+// The headless walk the README gives for the whole Mirror package, played on
+// the real start-up.
 #include <algorithm>
 #include <string>
 
 #include "engine/platform/NativeBridge.h"
 #include "game/level/GameRun.h"
-#include "game/progression/ZK_SkinSystem.h"
-#include "game/props/MC_Knife.h"
 #include "game/screens/PressScript.h"
 #include "game/screens/ScreenDriver.h"
 
@@ -17,23 +15,6 @@ using S = EGameState;
 using D = ScreenDriver;
 
 class MirrorPackageTest : public GameRun {};
-
-// The default wardrobe's skin carries the knife, which kills a patrol caught up
-// with from behind; every stage must also be won in a bought skin without it.
-class MirrorStageWithoutKnifeTest : public GameRun, public ::testing::WithParamInterface<int> {};
-
-TEST_P(MirrorStageWithoutKnifeTest, TheWinningFingerNeedsNoKnife) {
-  const int stage = GetParam();
-  Boot(Plot(ELevelType::Mirror, stage), "mirror_0" + std::to_string(stage));
-  ASSERT_TRUE(StepUntilState(S::Playing, 100));
-  ZK_SkinSystem::instance()->SetCurSkinID(1);  // a default skin, not a granted one
-  ASSERT_FALSE(ZK_Character::existing()->_knife->gameObject()->activeSelf());
-  ASSERT_TRUE(StepUntil([&] { return game().GameState() == S::SettlementSucceed || game().GameState() == S::Revive; }, 700));
-  EXPECT_EQ(game().GameState(), S::SettlementSucceed);
-}
-
-INSTANTIATE_TEST_SUITE_P(Stages, MirrorStageWithoutKnifeTest, ::testing::Range(1, 7),
-                         [](const auto& info) { return "mirror_0" + std::to_string(info.param); });
 
 // The headless walk the README gives for the real program: one finger file for
 // all six stages and the presses of each success screen's button, timed from

@@ -1,13 +1,18 @@
 // Each plot package played end to end with the screens on: every stage from
 // its own scripted finger, each success screen's close button starting the
 // next stage, and the first completion paying the package's reward exactly
-// once on the way to the reward screen.
+// once on the way to the reward screen. Some packages must also be won stage
+// by stage in a skin without the knife.
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/platform/NativeBridge.h"
+#include "engine/render/Light.h"
 #include "game/player/ZK_Character2.h"
 #include "game/player/ZK_Import.h"
+#include "game/progression/ZK_SkinSystem.h"
+#include "game/props/MC_Knife.h"
 #include "game/screens/ScreenDriver.h"
 #include "support/ScreensFixture.h"
 
@@ -26,16 +31,26 @@ struct PackageCase {
   int reward;
   int nameID;
   /// The second agent plays every stage with the first.
-  bool twoAgents;
+  bool twoAgents = false;
+  /// The player's finger is off the floor before it reaches for the close
+  /// button: a finger still held would steer the next stage's agents.
+  bool liftsFinger = false;
+  /// Played at night: the spot light over the agent and the HUD's dark mask.
+  bool night = false;
   /// No coins to pick up on its floors: the player's coins change only by the reward.
-  bool pickupFree;
+  bool pickupFree = false;
+  /// Every stage is won in a skin without the knife too.
+  bool winsWithoutKnife = false;
 };
 
 void PrintTo(const PackageCase& c, std::ostream* os) { *os << c.prefix; }
 
 constexpr PackageCase kPackages[] = {
-    {ELevelType::Space, "space", 6, 300, 201, false, false},
-    {ELevelType::Mirror, "mirror", 6, 500, 203, true, true},
+    {.type = ELevelType::Space, .prefix = "space", .stages = 6, .reward = 300, .nameID = 201},
+    {.type = ELevelType::Mirror, .prefix = "mirror", .stages = 6, .reward = 500, .nameID = 203, .twoAgents = true,
+     .liftsFinger = true, .pickupFree = true, .winsWithoutKnife = true},
+    {.type = ELevelType::Dark, .prefix = "dark", .stages = 6, .reward = 800, .nameID = 206, .liftsFinger = true,
+     .night = true, .winsWithoutKnife = true},
 };
 
 class PlotPackageTest : public ScreensFixture, public ::testing::WithParamInterface<PackageCase> {
@@ -52,6 +67,10 @@ class PlotPackageTest : public ScreensFixture, public ::testing::WithParamInterf
     return data().MoneyNumber() - before;
   }
   SPlotPackageArchiveInfo& Progress() { return scene()._plotPackageArchiveInfo[GetParam().type]; }
+  bool SpotLightOn() {
+    Light* spot = scene()._SpotLight.Get();
+    return spot && spot->gameObject()->activeInHierarchy();
+  }
 };
 
 TEST_P(PlotPackageTest, EveryStageFromTheFirstToTheRewardScreenPaysTheRewardOnce) {
@@ -78,6 +97,11 @@ TEST_P(PlotPackageTest, EveryStageFromTheFirstToTheRewardScreenPaysTheRewardOnce
     if (c.twoAgents) {
       ASSERT_TRUE(ZK_Character2::existing()->gameObject()->activeInHierarchy()) << "the second agent plays every stage";
     }
+    if (c.night) {
+      Step(1, kDt);
+      EXPECT_TRUE(SpotLightOn()) << "every stage of the package is played at night";
+      EXPECT_TRUE(D::Visible("Game", "DarkMask"));
+    }
     if (stage > 1) PlayFinger(floor);
 
     const int paid = CoinsPaidByThePass();
@@ -92,9 +116,7 @@ TEST_P(PlotPackageTest, EveryStageFromTheFirstToTheRewardScreenPaysTheRewardOnce
       EXPECT_FALSE(Progress()._isCashing);
       // The bar fills to this stage, then the close button starts the next one.
       ASSERT_TRUE(StepUntil([] { return D::Visible("PlotSettlementSucceed", "BtnClose"); }, 200));
-      // The player's finger is off the floor before it reaches for the button; a finger
-      // still held would steer the next stage's agents.
-      if (c.twoAgents) {
+      if (c.liftsFinger) {
         ASSERT_TRUE(StepUntil([] { return ZK_Import::GetFingers(false).empty(); }, 400));
       }
       EXPECT_EQ(TextOf("PlotSettlementSucceed", "TextProgress"),
@@ -127,12 +149,50 @@ TEST_P(PlotPackageTest, EveryStageFromTheFirstToTheRewardScreenPaysTheRewardOnce
   if (c.pickupFree) {
     EXPECT_EQ(data().MoneyNumber(), coinsAtStart + c.reward) << "the whole package paid its reward once and nothing else";
   }
+  if (c.night) {
+    EXPECT_FALSE(SpotLightOn()) << "back on the main screen the night look is gone";
+  }
   ASSERT_TRUE(data()._archivedData._plotPackageArchiveInfoDic);
   EXPECT_TRUE(data()._archivedData._plotPackageArchiveInfoDic->at(c.type)._isCashing);
 }
 
 INSTANTIATE_TEST_SUITE_P(Packages, PlotPackageTest, ::testing::ValuesIn(kPackages),
                          [](const auto& info) { return std::string(info.param.prefix); });
+
+struct KnifeLessStage {
+  ELevelType type;
+  int stage;
+  std::string floor;
+};
+
+void PrintTo(const KnifeLessStage& s, std::ostream* os) { *os << s.floor; }
+
+std::vector<KnifeLessStage> KnifeLessStages() {
+  std::vector<KnifeLessStage> stages;
+  for (const PackageCase& c : kPackages) {
+    if (!c.winsWithoutKnife) continue;
+    for (int stage = 1; stage <= c.stages; ++stage)
+      stages.push_back({c.type, stage, std::string(c.prefix) + "_0" + std::to_string(stage)});
+  }
+  return stages;
+}
+
+// The default wardrobe's skin carries the knife, which kills a patrol caught up
+// with from behind; every stage must also be won in a bought skin without it.
+class PlotStageWithoutKnifeTest : public GameRun, public ::testing::WithParamInterface<KnifeLessStage> {};
+
+TEST_P(PlotStageWithoutKnifeTest, TheWinningFingerNeedsNoKnife) {
+  const KnifeLessStage& s = GetParam();
+  Boot(Plot(s.type, s.stage), s.floor);
+  ASSERT_TRUE(StepUntilState(S::Playing, 100));
+  ZK_SkinSystem::instance()->SetCurSkinID(1);  // a default skin, not a granted one
+  ASSERT_FALSE(ZK_Character::existing()->_knife->gameObject()->activeSelf());
+  ASSERT_TRUE(StepUntil([&] { return game().GameState() == S::SettlementSucceed || game().GameState() == S::Revive; }, 700));
+  EXPECT_EQ(game().GameState(), S::SettlementSucceed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, PlotStageWithoutKnifeTest, ::testing::ValuesIn(KnifeLessStages()),
+                         [](const auto& info) { return info.param.floor; });
 
 }  // namespace
 }  // namespace tiptoe::test
