@@ -208,6 +208,15 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            // and again as the hall patrol turns back towards the second agent's way.
                                            DangerRun{"mirror_06_lane", Plot(ELevelType::Mirror, 6), Danger::Seen},
                                            DangerRun{"mirror_06_hall", Plot(ELevelType::Mirror, 6), Danger::Seen},
+                                           // Into the hall and east at once, into the face of the patrol walking west.
+                                           DangerRun{"small_02_patrol", Plot(ELevelType::Small, 2), Danger::Seen},
+                                           // Up the middle under the exit post's nose, and up the west side past the other post.
+                                           DangerRun{"small_03_middle", Plot(ELevelType::Small, 3), Danger::Seen},
+                                           DangerRun{"small_03_west", Plot(ELevelType::Small, 3), Danger::Seen},
+                                           // Straight up into the gap's beam, and from the switch only after its
+                                           // four seconds are nearly gone: the beam is back by the gap.
+                                           DangerRun{"small_04_laser", Plot(ELevelType::Small, 4), Danger::Laser},
+                                           DangerRun{"small_04_late", Plot(ELevelType::Small, 4), Danger::Laser},
                                            // Up the middle at once, into the night patrol coming the other way.
                                            DangerRun{"dark_01_patrol", Plot(ELevelType::Dark), Danger::Seen},
                                            // Round the first block by the unwatched lane, then straight on up
