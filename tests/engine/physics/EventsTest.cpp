@@ -129,7 +129,8 @@ TEST_P(Leaving, EndsTriggerAndCollisionPairsAtOnce) {
   EventRecorder* floorEvents = Record(floor);
   GameObject* visitor = Box("Visitor", Vec3(0, 0.5f, 0), Vec3(1));
   AddBody(visitor);
-  EventRecorder* visitorEvents = Record(visitor);
+  // Read only while it lives: a destroyed visitor takes its recorder along.
+  Ref<EventRecorder> visitorEvents(Record(visitor));
   Step(5);
   ASSERT_EQ(zoneEvents->Count("TriggerEnter", visitor), 1);
   ASSERT_EQ(floorEvents->Count("CollisionEnter", visitor), 1);
@@ -139,7 +140,9 @@ TEST_P(Leaving, EndsTriggerAndCollisionPairsAtOnce) {
   EXPECT_EQ(zoneEvents->Count("TriggerExit", visitor), 1);
   EXPECT_EQ(floorEvents->Count("CollisionExit", visitor), 1);
   EXPECT_EQ(physics->contactPairCount(), 0u);
-  EXPECT_EQ(visitorEvents->Count("TriggerExit", zone), c.visitorHearsExit ? 1 : 0);
+  if (visitorEvents) {
+    EXPECT_EQ(visitorEvents->Count("TriggerExit", zone), c.visitorHearsExit ? 1 : 0);
+  }
   EXPECT_FALSE(Physics::Raycast(Vec3(0, 0.5f, -5), Vectors::kForward, 10.f));
   Step(5);
   EXPECT_EQ(zoneEvents->Count("TriggerExit", visitor), 1);
