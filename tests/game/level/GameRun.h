@@ -30,15 +30,21 @@ class GameRun : public GameFixture {
     // The shipped templates are the real content; unknown fields there are warnings, as in the game.
     Templates::SetStrict(false);
     if (!fingerFile.empty()) {
-      std::string error;
-      auto text = ReadFile(FingerPath(fingerFile));
-      ASSERT_TRUE(text) << fingerFile;
-      auto script = FingerScript::Parse(*text, error);
-      ASSERT_TRUE(script) << error;
-      world->AddSystem<FingerScript>(std::move(*script));
+      PlayFinger(fingerFile);
+      if (HasFatalFailure()) return;
     }
     ZK_Game::SetStateListener([this](EGameState s) { states.push_back(s); });
     GameBoot::Start(*world, options);
+  }
+
+  /// Adds the finger file `name` from tests/game/level/fingers; it plays from the next frame.
+  void PlayFinger(const std::string& name) {
+    std::string error;
+    auto text = ReadFile(FingerPath(name));
+    ASSERT_TRUE(text) << name;
+    auto script = FingerScript::Parse(*text, error);
+    ASSERT_TRUE(script) << error;
+    world->AddSystem<FingerScript>(std::move(*script));
   }
 
   static std::string FingerPath(const std::string& name) {
