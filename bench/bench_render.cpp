@@ -58,6 +58,11 @@ constexpr Vec2 kFinger{540, 900};
 constexpr float kFingerCircle = 4;
 
 std::string gFloorFlag;  // --floor=NAME
+// The benchmarked game, kept across repetitions so they all see the settled
+// level. main() tears it down before returning: left to static destruction,
+// its world would go after the game's own function-local tables (first filled
+// while it played) and its teardown callbacks would read them freed.
+std::unique_ptr<bench::HeadlessGame> gGame;
 
 struct Candidate {
   std::string floor;  ///< the floor template's name, e.g. "c1_l10"
@@ -177,7 +182,7 @@ void BM_RenderHeaviestShippedFloor(benchmark::State& state) {
     state.SkipWithError("no shipped floor to draw");
     return;
   }
-  static std::unique_ptr<bench::HeadlessGame> game;  // kept across repetitions, so they all see the settled level
+  std::unique_ptr<bench::HeadlessGame>& game = gGame;
   if (!game) {
     game = Boot(*floor);
     game->Start();
@@ -220,6 +225,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&n, rest.data());
   if (benchmark::ReportUnrecognizedArguments(n, rest.data())) return 1;
   benchmark::RunSpecifiedBenchmarks();
+  tiptoe::gGame.reset();
   benchmark::Shutdown();
   return 0;
 }

@@ -13,14 +13,17 @@
 
 namespace tiptoe {
 namespace {
-std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& Cache() {
-  static std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> cache;
-  return cache;
-}
 // Every clip alive, so a closing device can take its chunks back.
 std::vector<AudioClip*>& Live() {
   static std::vector<AudioClip*> live;
   return live;
+}
+std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& Cache() {
+  // The list of live clips is made first so that it is destroyed after the
+  // cache at exit: the cached clips take themselves off it as they go.
+  Live();
+  static std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> cache;
+  return cache;
 }
 }  // namespace
 
