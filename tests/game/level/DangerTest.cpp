@@ -217,6 +217,10 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            // four seconds are nearly gone: the beam is back by the gap.
                                            DangerRun{"small_04_laser", Plot(ELevelType::Small, 4), Danger::Laser},
                                            DangerRun{"small_04_late", Plot(ELevelType::Small, 4), Danger::Laser},
+                                           // The winning way taken at once, before the lower patrol has passed the
+                                           // gap, and four seconds too late, as both patrols walk back east.
+                                           DangerRun{"small_05_early", Plot(ELevelType::Small, 5), Danger::Seen},
+                                           DangerRun{"small_05_late", Plot(ELevelType::Small, 5), Danger::Seen},
                                            // Up the middle at once, into the night patrol coming the other way.
                                            DangerRun{"dark_01_patrol", Plot(ELevelType::Dark), Danger::Seen},
                                            // Round the first block by the unwatched lane, then straight on up

@@ -51,6 +51,8 @@ constexpr PackageCase kPackages[] = {
      .liftsFinger = true, .pickupFree = true, .winsWithoutKnife = true},
     {.type = ELevelType::Dark, .prefix = "dark", .stages = 6, .reward = 800, .nameID = 206, .liftsFinger = true,
      .night = true, .winsWithoutKnife = true},
+    {.type = ELevelType::Small, .prefix = "small", .stages = 5, .reward = 1000, .nameID = 208, .liftsFinger = true,
+     .winsWithoutKnife = true},
 };
 
 class PlotPackageTest : public ScreensFixture, public ::testing::WithParamInterface<PackageCase> {
