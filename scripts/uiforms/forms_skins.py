@@ -152,5 +152,8 @@ FORMS["GetTrailing"] = offer("GetTrailing", "UI_IF_GetTrailing", [
     no_thanks,
 ])
 
+# The ad-only offer's template is named for what it does: the skin is got by an ad.
+FILES = {"GetSpecialSkin": "GetSkinByAd"}
+
 # Registry names this module adds to the form path table, in table order.
 ENTRIES = ['SelectSkin', 'GetDiscountSkin', 'GetSpecialSkin', 'GetTrailing']
