@@ -1,9 +1,9 @@
 #include "game/core/GameBoot.h"
 
 #include <array>
-#include <charconv>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TextParse.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/GameHooks.h"
@@ -24,11 +24,6 @@ GameBootOptions gOptions;
 
 constexpr std::array<const char*, 9> kLevelTypeNames = {"Normal", "Space", "Football", "Mirror", "Hard",
                                                         "Glass",  "Dark",  "Kill",     "Small"};
-
-bool ParseInt(std::string_view s, int& out) {
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && end == s.data() + s.size();
-}
 
 }  // namespace
 
@@ -86,13 +81,13 @@ bool GameBoot::ParsePlot(const std::string& text, ELevelType& type, int& index, 
   int value = -1;
   for (size_t i = 0; i < kLevelTypeNames.size(); ++i)
     if (name == kLevelTypeNames[i]) value = static_cast<int>(i);
-  if (value < 0 && !ParseInt(name, value)) value = -1;
+  if (value < 0 && !ParseWhole(name, value)) value = -1;
   if (value <= 0 || value >= static_cast<int>(kLevelTypeNames.size())) {
     error = "no plot level type \"" + name + "\" (Space, Football, Mirror, Hard, Glass, Dark, Kill, Small or 1..8)";
     return false;
   }
   index = 0;
-  if (slash != std::string::npos && (!ParseInt(std::string_view(text).substr(slash + 1), index) || index < 1)) {
+  if (slash != std::string::npos && (!ParseWhole(std::string_view(text).substr(slash + 1), index) || index < 1)) {
     error = "the plot level after the slash is a number from 1";
     return false;
   }

@@ -1,9 +1,9 @@
 #include "game/items/SkillScript.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextParse.h"
 #include "engine/core/Time.h"
 #include "game/core/ZK_Game.h"
 #include "game/items/ZK_SkillSystem.h"
@@ -32,23 +32,12 @@ void PressButton(const std::string& name) {
 
 std::optional<SkillScript> SkillScript::Parse(std::string_view text, std::string& error) {
   SkillScript script;
-  while (!text.empty()) {
-    const size_t comma = text.find(',');
-    const std::string_view entry = text.substr(0, comma);
-    text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
-    const size_t at = entry.find('@');
-    const std::string_view name = entry.substr(0, at);
-    double seconds = -1;
-    if (at != std::string_view::npos) {
-      const std::string_view number = entry.substr(at + 1);
-      const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), seconds);
-      if (ec != std::errc() || end != number.data() + number.size()) seconds = -1;
-    }
-    if (!KnownName(name) || !(seconds >= 0)) {
-      error = "\"" + std::string(entry) + "\" is not NAME@SECONDS with NAME gun, reducer, potion or reset";
+  for (const TimedEntry& entry : SplitTimedList(text)) {
+    if (!KnownName(entry.name) || !entry.timed()) {
+      error = "\"" + std::string(entry.text) + "\" is not NAME@SECONDS with NAME gun, reducer, potion or reset";
       return std::nullopt;
     }
-    script._presses.push_back({seconds, std::string(name)});
+    script._presses.push_back({entry.seconds, std::string(entry.name)});
   }
   std::stable_sort(script._presses.begin(), script._presses.end(),
                    [](const Press& a, const Press& b) { return a.at < b.at; });

@@ -1,9 +1,9 @@
 #include "game/screens/PressScript.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextParse.h"
 #include "engine/core/World.h"
 #include "game/SUIFW/UIManager.h"
 #include "game/core/ZK_Game.h"
@@ -14,29 +14,20 @@ namespace tiptoe {
 
 std::optional<PressScript> PressScript::Parse(std::string_view text, std::string& error) {
   PressScript script;
-  while (!text.empty()) {
-    const size_t comma = text.find(',');
-    const std::string_view entry = text.substr(0, comma);
-    text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
-    const size_t at = entry.rfind('@');
-    const size_t slash = entry.substr(0, at).find('/');
-    double seconds = -1;
-    if (at != std::string_view::npos) {
-      const std::string_view number = entry.substr(at + 1);
-      const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), seconds);
-      if (ec != std::errc() || end != number.data() + number.size()) seconds = -1;
-    }
+  for (const TimedEntry& entry : SplitTimedList(text)) {
+    const std::string_view name = entry.name;
+    const size_t slash = name.find('/');
     const bool opens = slash == std::string_view::npos;
-    if (at == std::string_view::npos || at == 0 || !(seconds >= 0) || (!opens && (slash == 0 || at < slash + 2))) {
-      error = "\"" + std::string(entry) +
+    if (!entry.timed() || name.empty() || (!opens && (slash == 0 || slash + 1 == name.size()))) {
+      error = "\"" + std::string(entry.text) +
               "\" is not FORM/CHILD@SECONDS or FORM@SECONDS (for example Main/BtnSet@1 or SelectLanguage@2)";
       return std::nullopt;
     }
     if (opens)
-      script._presses.push_back({seconds, std::string(entry.substr(0, at)), {}});
+      script._presses.push_back({entry.seconds, std::string(name), {}});
     else
       script._presses.push_back(
-          {seconds, std::string(entry.substr(0, slash)), std::string(entry.substr(slash + 1, at - slash - 1))});
+          {entry.seconds, std::string(name.substr(0, slash)), std::string(name.substr(slash + 1))});
   }
   if (script._presses.empty()) {
     error = "no press given";

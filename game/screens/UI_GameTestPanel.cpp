@@ -1,10 +1,10 @@
 #include "game/screens/UI_GameTestPanel.h"
 
-#include <charconv>
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextParse.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
@@ -30,16 +30,6 @@ TIPTOE_REGISTER_COMPONENT(UI_GameTestPanel, nullptr)
 using namespace screens;
 
 namespace {
-
-bool ParseWhole(const std::string& s, int& out) {
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && end == s.data() + s.size() && !s.empty();
-}
-
-bool ParseNumber(const std::string& s, float& out) {
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && end == s.data() + s.size() && !s.empty();
-}
 
 std::string Short(float v) {
   char buf[32];
@@ -164,7 +154,7 @@ void UI_GameTestPanel::ClickPitchSensitivity() {
   ZK_SceneManager* scene = ZK_SceneManager::existing();
   InputField* input = Field("InputPitchSensitivity");
   float v = 0;
-  if (!scene || !input || !ParseNumber(input->text(), v)) return;
+  if (!scene || !input || !ParseWhole(input->text(), v)) return;
   scene->_levelTilt._pitchSensitivity = v;
   scene->_levelTilt._yawSensitivity = v;
 }
@@ -173,7 +163,7 @@ void UI_GameTestPanel::ClickYawSensitivity() {
   ZK_Character* agent = ZK_Character::existing();
   InputField* input = Field("InputYawSensitivity");
   float v = 0;
-  if (agent && input && ParseNumber(input->text(), v)) agent->_moveCoefficient = v;
+  if (agent && input && ParseWhole(input->text(), v)) agent->_moveCoefficient = v;
 }
 
 Color UI_GameTestPanel::preview() const {

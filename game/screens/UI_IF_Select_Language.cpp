@@ -1,8 +1,8 @@
 #include "game/screens/UI_IF_Select_Language.h"
 
-#include <charconv>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextParse.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/data/ZK_CoreData.h"
@@ -19,8 +19,7 @@ namespace {
 /// The language a toggle's name stands for; false for a name that is not one.
 bool LanguageOf(const std::string& name, ELanguage& out) {
   int n = -1;
-  auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), n);
-  if (ec != std::errc() || end != name.data() + name.size() || n < 0 || n > static_cast<int>(ELanguage::ES)) return false;
+  if (!ParseWhole(name, n) || n < 0 || n > static_cast<int>(ELanguage::ES)) return false;
   out = static_cast<ELanguage>(n);
   return true;
 }

@@ -1,23 +1,13 @@
 #include "game/services/AdRequestScript.h"
 
-#include <charconv>
-
 #include "engine/core/Log.h"
+#include "engine/core/TextParse.h"
 #include "engine/core/World.h"
 #include "game/services/EAnalyticsType.h"
 #include "game/services/ZK_AD_Interface.h"
 #include "game/services/ZK_AD_Logic.h"
 
 namespace tiptoe {
-namespace {
-
-bool ParseInt(std::string_view s, int& out) {
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return !s.empty() && ec == std::errc() && end == s.data() + s.size();
-}
-
-}  // namespace
-
 std::optional<AdRequestScript> AdRequestScript::Parse(std::string_view text, std::string& error) {
   AdRequestScript script;
   if (size_t at = text.find('@'); at != std::string_view::npos) {
@@ -44,7 +34,7 @@ std::optional<AdRequestScript> AdRequestScript::Parse(std::string_view text, std
     return std::nullopt;
   }
   if (needsValue) {
-    bool ok = ParseInt(value, script._value);
+    bool ok = ParseWhole(value, script._value);
     if (!ok && script._site == ZK_AD_Interface::AD_UnlockTheme)
       for (int t = 1; t <= 8 && !ok; ++t)
         if (value == LevelTypeName(static_cast<ELevelType>(t))) script._value = t, ok = true;
