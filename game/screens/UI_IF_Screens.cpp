@@ -276,10 +276,8 @@ void UI_Item_Chest::ClickChest() {
 
 void UI_IF_ChestRoom::Init() {
   SetType(_CurrentUIType, UIFormType::Normal, UIFormLucenyType::Lucency);
-  auto back = [](GameObject*) {
-    ZK_Game::instance()->PlayAudio(EAudioType::BGM, true);
-    ZK_Game::instance()->GameContinue();
-  };
+  // The main music comes back when the room hides, whichever way it closes.
+  auto back = [](GameObject*) { ZK_Game::instance()->GameContinue(); };
   RigisterButtonObjectEvent("BtnClose", back);
   RigisterButtonObjectEvent("BtnNoThanks", back);
   RigisterButtonObjectEvent("BtnAddKey", [this](GameObject*) {
@@ -309,7 +307,10 @@ void UI_IF_ChestRoom::FitChests() {
 
 void UI_IF_ChestRoom::Refresh() {
   FitChests();
-  ZK_Game::instance()->PlayAudio(EAudioType::OpenGift, false);
+  // The room's tune takes the music's place (one music object, under the
+  // music switch); started as an effect it would loop on after the room and
+  // pile up one more copy per visit.
+  ZK_Game::instance()->PlayAudio(EAudioType::OpenGift, true);
   Vis(Find(gameObject(), "EffectStar"), false);
   UI()->HideCoinBG();
   ZK_RewardSystem* rewards = ZK_RewardSystem::instance();
@@ -394,6 +395,7 @@ void UI_IF_ChestRoom::onUpdate() {
 
 void UI_IF_ChestRoom::OnHide() {
   UI()->ShowCoinBG();
+  ZK_Game::instance()->PlayAudio(EAudioType::BGM, true);
   for (const Ref<UI_Item_Chest>& c : _chests)
     if (c) c->RemoveEffect();
   StopAllRoutines();
