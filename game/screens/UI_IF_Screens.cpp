@@ -72,20 +72,28 @@ void UI_IF_GameRevive::Init() {
   RigisterButtonObjectEvent("BtnSkip", [](GameObject*) { ZK_SceneManager::instance()->CB_Skip(); });
 }
 
-void UI_IF_GameRevive::Refresh() {
+void UI_IF_GameRevive::RefreshLanguage() {
   GameObject* me = gameObject();
-  Vis(Find(me, "BtnSkip"), true);
-  ZK_SceneManager* scene = ZK_SceneManager::instance();
+  ZK_SceneManager* scene = ZK_SceneManager::existing();
+  if (!scene) return;
   if (scene->CurLevelType() != ELevelType::Normal)
     SetText(Get<Text>(me, "TextLevel"), TxtFmt(59, scene->PlotProgress(scene->CurLevelType())._curLevelIndex + 1));
   else
     SetText(Get<Text>(me, "TextLevel"), TxtFmt(16, scene->_archiveInfo._curLevelIndex + 1));
+  if (ZK_Game* game = ZK_Game::existing()) SetText(Get<Text>(me, "Caught"), Txt(DeathCauseTextID(game->DeathCause())));
+}
+
+void UI_IF_GameRevive::Refresh() {
+  GameObject* me = gameObject();
+  Vis(Find(me, "BtnSkip"), true);
+  RefreshLanguage();
   if (auto* icon = Get<Image>(me, "ImgSkinIcon"))
     if (ZK_SkinSystem* skins = ZK_SkinSystem::existing(); skins && skins->_curSkinInfo) icon->SetTexture(skins->_curSkinInfo->_icon);
   StopAllRoutines();
   Vis(Find(me, "root"), false);
   Vis(Find(me, "BGroot"), false);
-  Invoke("Reveal", 1.f, [this] {
+  // The card waits out the caught moment (the frozen floor, the guard's alarm).
+  Invoke("Reveal", ZK_Game::kCaughtBeat, [this] {
     if (!IsShow()) return;
     Vis(Find(gameObject(), "root"), true);
     Vis(Find(gameObject(), "BGroot"), true);
