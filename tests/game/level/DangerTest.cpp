@@ -193,6 +193,8 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            DangerRun{"c2_l10_patrol", Level(20), Danger::Seen},
                                            // Onto the trap door while the switch still holds it open.
                                            DangerRun{"c2_l10_trapdoor", Level(20), Danger::Fall},
+                                           // Through the wide gap without shrinking: the post guard looks down it.
+                                           DangerRun{"c4_l04_gap", WithScreens(Level(34)), Danger::Seen},
                                            // Straight at the exit gate, into the post's sight.
                                            DangerRun{"c5_l01_post", Level(41), Danger::Seen},
                                            // Waiting in the fan's stream: it carries the agent into the grid too.

@@ -89,6 +89,7 @@ void PrintTo(const GuideRun& run, std::ostream* os) { *os << run.finger; }
 const GuideRun kGun{"c2_l04", 14, ESkillType::Gun, "BtnGun"};
 const GuideRun kPotion{"c1_l05", 5, ESkillType::Potion, "BtnPotion"};
 const GuideRun kBriefcase{"c5_l03", 43, ESkillType::Briefcase, nullptr};
+const GuideRun kReducer{"c4_l04", 34, ESkillType::Reducer, "BtnReducer"};
 
 class EveryGuideLevel : public GuideLevel, public ::testing::WithParamInterface<std::tuple<GuideRun, int>> {};
 
@@ -108,7 +109,7 @@ TEST_P(EveryGuideLevel, TheCageHandsItsSkillOverThroughTheGuide) {
   ASSERT_TRUE(StepUntilState(S::SettlementSucceed, 400));
 }
 
-INSTANTIATE_TEST_SUITE_P(StepPhases, EveryGuideLevel, ::testing::Combine(::testing::Values(kGun, kPotion, kBriefcase),
+INSTANTIATE_TEST_SUITE_P(StepPhases, EveryGuideLevel, ::testing::Combine(::testing::Values(kGun, kPotion, kReducer, kBriefcase),
                                                                           ::testing::Values(0, 1, 2, 3)),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).finger) + "_phase" +
