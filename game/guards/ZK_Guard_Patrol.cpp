@@ -140,7 +140,7 @@ void ZK_Guard_Patrol::OnCollEnter(const Collision& collision) {
     return;
   }
   if (_guardState != EGuardState::Move && _guardState != EGuardState::Stand) return;
-  if (collision.gameObject && collision.gameObject->name() == "M_push_04") {
+  if (IsPushObject(collision.gameObject)) {
     ShowCone(false);
     isTouchPush = true;
   } else if (agent) {

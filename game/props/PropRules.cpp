@@ -66,6 +66,11 @@ Quat CurrentFloorRotation() {
   return floor ? floor->transform()->rotation() : Quat{1, 0, 0, 0};
 }
 
+bool IsPushObject(const GameObject* go) {
+  constexpr std::string_view kPushObject = "M_push_04";
+  return go && (go->name() == kPushObject || go->CompareTag(kPushObject));
+}
+
 bool IsSecondAgent(const GameObject* go) {
   auto* second = ZK_Character2::existing();
   return go && second && second->gameObject() == go;

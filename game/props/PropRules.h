@@ -33,6 +33,12 @@ void CurrentGuards(std::vector<ZK_GuardBase*>& out);
 /// The current floor's rotation (the floor can be turned as a whole).
 Quat CurrentFloorRotation();
 
+/// Whether `go` is the pushable object that blinds and stops the guard it runs
+/// into: named "M_push_04", or tagged so. Content names its crate "M_push_04",
+/// but a floor renames every instance it places (so switches and guards can
+/// refer to each crate), so the template also carries the name as its tag.
+bool IsPushObject(const GameObject* go);
+
 /// Whether `go` is the second agent's own object (mirror levels), so the
 /// reaction is played by the agent who touched the prop.
 bool IsSecondAgent(const GameObject* go);

@@ -208,6 +208,16 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            DangerRun{"c2_l10_patrol", Level(20), Danger::Seen},
                                            // Onto the trap door while the switch still holds it open.
                                            DangerRun{"c2_l10_trapdoor", Level(20), Danger::Fall},
+                                           // Through the wide gap without shrinking: the post guard looks down it.
+                                           DangerRun{"c4_l04_gap", WithScreens(Level(34)), Danger::Seen},
+                                           // Straight at the exit gate, into the post's sight.
+                                           DangerRun{"c5_l01_post", Level(41), Danger::Seen},
+                                           // Waiting in the fan's stream: it carries the agent into the grid too.
+                                           DangerRun{"c5_l01_fan", Level(41), Danger::PowerGrid},
+                                           // For the first key at once, while the west patrol walks toward its doorway.
+                                           DangerRun{"c5_l02_west", Level(42), Danger::Seen},
+                                           // Into the coin room while the gate patrol walks south, facing the door.
+                                           DangerRun{"c5_l03_gate", WithScreens(Level(43)), Danger::Seen},
                                            // Straight up without first sliding the second agent along its stub.
                                            DangerRun{"mirror_02_pit", Plot(ELevelType::Mirror, 2), Danger::Fall},
                                            // Straight up: the second agent walks past the east post's nose.
