@@ -203,6 +203,16 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            DangerRun{"c5_l02_west", Level(42), Danger::Seen},
                                            // Into the coin room while the gate patrol walks south, facing the door.
                                            DangerRun{"c5_l03_gate", WithScreens(Level(43)), Danger::Seen},
+                                           // Straight for the exit through the south sleeper's zone.
+                                           DangerRun{"c5_l04_sleeper", Level(44), Danger::WokenSleeper},
+                                           // Straight on: no platform under the agent in the first gap.
+                                           DangerRun{"c5_l05_gap", Level(45), Danger::Fall},
+                                           // Over the first gap and straight through the beam without its switch.
+                                           DangerRun{"c5_l05_laser", Level(45), Danger::Laser},
+                                           // The crate pushed through the window breaks it and calls the alarm guard.
+                                           DangerRun{"c5_l06_glass", Level(46), Danger::Seen},
+                                           // At the exit door's switch while the west patrol walks toward it.
+                                           DangerRun{"c5_l07_west", Level(47), Danger::Seen},
                                            // Straight up without first sliding the second agent along its stub.
                                            DangerRun{"mirror_02_pit", Plot(ELevelType::Mirror, 2), Danger::Fall},
                                            // Straight up: the second agent walks past the east post's nose.
