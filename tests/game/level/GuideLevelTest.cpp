@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
 #include "game/SUIFW/UIManager.h"
 #include "game/items/ZK_ItemSystem.h"
@@ -27,7 +28,7 @@ struct GuideRun {
   const char* finger;  // also the floor's name
   int level;
   ESkillType skill;
-  const char* button;  // the skill's HUD button
+  const char* button;  // the skill's HUD button; none for a passive skill
 };
 
 class GuideLevel : public GameRun {
@@ -81,6 +82,7 @@ void PrintTo(const GuideRun& run, std::ostream* os) { *os << run.finger; }
 
 const GuideRun kGun{"c2_l04", 14, ESkillType::Gun, "BtnGun"};
 const GuideRun kPotion{"c1_l05", 5, ESkillType::Potion, "BtnPotion"};
+const GuideRun kShoe{"c3_l03", 23, ESkillType::Shoe, nullptr};
 
 class EveryGuideLevel : public GuideLevel, public ::testing::WithParamInterface<std::tuple<GuideRun, int>> {};
 
@@ -88,13 +90,21 @@ TEST_P(EveryGuideLevel, TheCageHandsItsSkillOverThroughTheGuide) {
   const auto& [run, phase] = GetParam();
   BootGuide(run, phase);
   ASSERT_TRUE(PlayThroughTheGuide(run));
-  // The gun's finger picks up a coin just after the guide, while the icon is
-  // still flying in: the button must land all the same.
-  EXPECT_TRUE(ButtonLands(run));
+  if (run.button) {
+    // The gun's finger picks up a coin just after the guide, while the icon is
+    // still flying in: the button must land all the same.
+    EXPECT_TRUE(ButtonLands(run));
+  } else {
+    // A passive skill has no button to fly to: play goes straight on, and the
+    // skill works from the moment of its OK.
+    GameObject* icon = screens::Find(UIManager::existing()->GetUI("Game")->gameObject(), "ImgItemIcon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(StepUntil([&] { return icon->activeSelf(); }, 80)) << "an icon flew in for a passive skill";
+  }
   ASSERT_TRUE(StepUntilState(S::SettlementSucceed, 400));
 }
 
-INSTANTIATE_TEST_SUITE_P(StepPhases, EveryGuideLevel, ::testing::Combine(::testing::Values(kGun, kPotion),
+INSTANTIATE_TEST_SUITE_P(StepPhases, EveryGuideLevel, ::testing::Combine(::testing::Values(kGun, kPotion, kShoe),
                                                                           ::testing::Values(0, 1, 2, 3)),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).finger) + "_phase" +
@@ -110,6 +120,24 @@ TEST_F(GuideLevel, ThePotionHandedOverOnItsGuideLevelIsDrunkFromItsButton) {
   EXPECT_TRUE(ZK_ItemSystem::AgentIsPotioning());
   EXPECT_EQ(ZK_SkillSystem::instance()->GetSkill(ESkillType::Potion)->SkillState(), ESkillState::CoolDown);
   ASSERT_TRUE(StepUntilState(S::SettlementSucceed, 400)) << "the potioned agent did not reach the exit";
+}
+
+// The sneakers are passive: once the guide's OK unlocks them, the agent the
+// same finger steers runs faster than it did before the cage.
+TEST_F(GuideLevel, TheSneakersHandedOverOnTheirGuideLevelSpeedTheAgentUp) {
+  BootGuide(kShoe, 0);
+  ASSERT_TRUE(StepUntilState(S::Playing, 200));
+  ZK_SkillSystem& skills = *ZK_SkillSystem::instance();
+  EXPECT_FLOAT_EQ(skills.SpeedUp(), 1.f) << "faster before the sneakers were found";
+  ASSERT_TRUE(PlayThroughTheGuide(kShoe));
+  EXPECT_GT(skills.SpeedUp(), 1.f);
+  // The winning finger's first run after the guide: the full-deflection
+  // steering speed, raised by the sneakers' bonus.
+  Rigidbody* body = ZK_Character::existing()->GetComponent<Rigidbody>();
+  ASSERT_NE(body, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return glm::length(body->velocity() * Vec3(1, 0, 1)) > 13.2f; }, 80))
+      << "the agent never ran faster than the plain steering speed";
+  ASSERT_TRUE(StepUntilState(S::SettlementSucceed, 400));
 }
 
 // A player who has the potion already (from an older archive, or the developer
