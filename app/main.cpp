@@ -151,9 +151,9 @@ int main(int argc, char** argv) {
         width > 8192 || height > 8192)
       return Fail("--size must be WIDTHxHEIGHT in pixels, each from 64 to 8192 (540x960)");
   }
-  // Headless runs play into a silent device (SDL would try ALSA otherwise);
-  // drawing only happens offscreen, and only for a screenshot.
-  if (headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
+  // Headless runs open no sound device: sources keep their state without one,
+  // and even SDL's silent driver costs a mixer thread whose shutdown waits out
+  // a buffer. Drawing only happens offscreen, and only for a screenshot.
   std::unique_ptr<Display> offscreen;
   DesktopWindow window;
   if (headless && !screenshot.empty()) {
@@ -172,7 +172,7 @@ int main(int argc, char** argv) {
   if (adRequest) world.AddSystem<AdRequestScript>(std::move(*adRequest));
   PressScript* presses = pressScript ? world.AddSystem<PressScript>(std::move(*pressScript)) : nullptr;
   world.AddSystem<InputSystem>();
-  world.AddSystem<AudioSystem>();
+  world.AddSystem<AudioSystem>(!headless);
   if (offscreen) world.AddSystem<RenderSystem>(offscreen->CreateRenderBackend());
   else if (!headless) world.AddSystem<RenderSystem>(window.CreateRenderBackend());
   else world.AddSystem<RenderSystem>();

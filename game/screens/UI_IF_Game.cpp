@@ -33,6 +33,12 @@ using namespace screens;
 namespace {
 constexpr int kGun = 1, kReducer = 2, kPotion = 3;     // ESkillType
 constexpr int kUsable = 1, kCoolDown = 2;              // ESkillState
+// The run has just failed and the floor stands frozen under the HUD until the failure card shows.
+bool CaughtBeat() {
+  ZK_Game* g = ZK_Game::existing();
+  return g && g->InCaughtBeat();
+}
+
 EGameState State() {
   ZK_Game* g = ZK_Game::existing();
   return g ? g->GameState() : EGameState::None;
@@ -108,7 +114,7 @@ void UI_IF_Game::onUpdate() {
   if (state == EGameState::Playing && !Shown(_gameRoot.Get())) {
     Vis(_gameRoot.Get(), true);
     Refresh();
-  } else if (state != EGameState::Playing && Shown(_gameRoot.Get())) {
+  } else if (state != EGameState::Playing && Shown(_gameRoot.Get()) && !CaughtBeat()) {
     Vis(_gameRoot.Get(), false);
     if (_flying) StopRoutine(_flight);
     _flying = false;
