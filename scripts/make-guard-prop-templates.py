@@ -146,11 +146,13 @@ loop["children"][2] = route([("normal", [6, 0, 0]), ("normal", [6, 0, 6]), ("nor
 write("Guard/PatrolLoop", loop)
 
 # A patrol guard that stops at both ends of its line for a while before
-# turning back (wait-time points, 3 s unless a level sets "_waitTime" on
+# turning back (wait-time points, 2 s unless a level sets "_waitTime" on
 # "RoadPoint/P1" or "P2"), so its back is turned for a known time.
 wait = json.load(open(os.path.join(ROOT, "Guard/Patrol.json")))
 wait["name"] = "PatrolWaitGuard"
 wait["children"][2] = route([("wait", [0, 0, 6]), ("wait", [0, 0, 0])])
+for point in wait["children"][2]["children"]:
+    point["components"][0]["_waitTime"] = 2
 write("Guard/PatrolWait", wait)
 
 # A sleeping guard: lies in its wake-up zone; no rigid body until it wakes or dies.

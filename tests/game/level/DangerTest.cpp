@@ -53,6 +53,19 @@ GameBootOptions WithScreens(GameBootOptions options) {
   return options;
 }
 
+// What the failure card may name for each danger: a fall is either kind.
+bool CardNames(Danger danger, EDeathCause cause) {
+  switch (danger) {
+    case Danger::Seen: return cause == EDeathCause::Spotted;
+    case Danger::WokenSleeper: return cause == EDeathCause::WokenSleeper;
+    case Danger::Laser: return cause == EDeathCause::Laser;
+    case Danger::PowerGrid: return cause == EDeathCause::PowerGrid;
+    case Danger::Fall: return cause == EDeathCause::Fall || cause == EDeathCause::TrapDoor;
+    case Danger::None: return false;
+  }
+  return false;
+}
+
 void PrintTo(const DangerRun& run, std::ostream* os) { *os << run.name << " (" << DangerName(run.danger) << ")"; }
 
 class ShippedDangerTest : public GameRun, public ::testing::WithParamInterface<DangerRun> {
@@ -125,6 +138,8 @@ TEST_P(ShippedDangerTest, WalkingIntoTheDangerFailsTheRunThatWay) {
   ASSERT_EQ(game().GameState(), S::Revive) << "the finger reached the exit";
   EXPECT_EQ(ZK_Character::existing()->CharacterState(), ECharacterState::Dead);
   EXPECT_EQ(std::string(DangerName(Cause())), DangerName(run.danger));
+  EXPECT_TRUE(CardNames(run.danger, game().DeathCause()))
+      << "the failure card names cause " << static_cast<int>(game().DeathCause()) << " for a " << DangerName(run.danger);
   if (std::string_view(run.skills).find("potion") != std::string_view::npos) {
     EXPECT_TRUE(ZK_ItemSystem::AgentIsPotioning()) << "the potion was to be in effect when the run failed";
   }
@@ -193,6 +208,17 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            DangerRun{"c2_l10_patrol", Level(20), Danger::Seen},
                                            // Onto the trap door while the switch still holds it open.
                                            DangerRun{"c2_l10_trapdoor", Level(20), Danger::Fall},
+                                           // Straight up at once, while the patrol waits on the trap door's switch,
+                                           // and out in front of the patrol as it leaves the switch.
+                                           DangerRun{"c3_l01_trapdoor", Level(21), Danger::Fall},
+                                           DangerRun{"c3_l01_patrol", Level(21), Danger::Seen},
+                                           // Straight up into the gap, and launched by the west box into the
+                                           // post guard's view.
+                                           DangerRun{"c3_l02_gap", Level(22), Danger::Fall},
+                                           DangerRun{"c3_l02_post", Level(22), Danger::Seen},
+                                           // Out of the cage by the short east lane, into the face of the slow
+                                           // patrol walking down it.
+                                           DangerRun{"c3_l03_patrol", WithScreens(Level(23)), Danger::Seen},
                                            // Through the wide gap without shrinking: the post guard looks down it.
                                            DangerRun{"c4_l04_gap", WithScreens(Level(34)), Danger::Seen},
                                            // Straight at the exit gate, into the post's sight.
@@ -271,6 +297,28 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            // The winning way with two seconds lost at the switch: the
                                            // patrols are walking back towards the bridge by then.
                                            DangerRun{"space_06_patrol", Plot(ELevelType::Space, 6), Danger::Seen}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A trap door and an edge both end in a fall; the card tells which.
+struct FallRun {
+  const char* name;
+  GameBootOptions options;
+  EDeathCause cause;
+};
+void PrintTo(const FallRun& run, std::ostream* os) { *os << run.name; }
+
+class ShippedFallTest : public GameRun, public ::testing::WithParamInterface<FallRun> {};
+
+TEST_P(ShippedFallTest, TheCardTellsATrapDoorFromAnEdge) {
+  Boot(GetParam().options, std::string("danger/") + GetParam().name);
+  ASSERT_TRUE(StepUntilState(S::Revive, 700));
+  EXPECT_EQ(static_cast<int>(game().DeathCause()), static_cast<int>(GetParam().cause));
+}
+
+INSTANTIATE_TEST_SUITE_P(Floors, ShippedFallTest,
+                         ::testing::Values(FallRun{"c2_l10_trapdoor", Level(20), EDeathCause::TrapDoor},
+                                           FallRun{"c2_l08_pit", Level(18), EDeathCause::Fall},
+                                           FallRun{"mirror_02_pit", Plot(ELevelType::Mirror, 2), EDeathCause::Fall}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
