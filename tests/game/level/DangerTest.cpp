@@ -195,6 +195,8 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            DangerRun{"c2_l10_trapdoor", Level(20), Danger::Fall},
                                            // Through the wide gap without shrinking: the post guard looks down it.
                                            DangerRun{"c4_l04_gap", WithScreens(Level(34)), Danger::Seen},
+                                           // Straight for the gap: the two waiting guards look across its mouth.
+                                           DangerRun{"c4_l01_gap", Level(31), Danger::Seen},
                                            // Straight up without first sliding the second agent along its stub.
                                            DangerRun{"mirror_02_pit", Plot(ELevelType::Mirror, 2), Danger::Fall},
                                            // Straight up: the second agent walks past the east post's nose.
