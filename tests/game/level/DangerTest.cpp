@@ -197,6 +197,10 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            DangerRun{"c4_l04_gap", WithScreens(Level(34)), Danger::Seen},
                                            // Straight for the gap: the two waiting guards look across its mouth.
                                            DangerRun{"c4_l01_gap", Level(31), Danger::Seen},
+                                           // Straight up into the door's beam.
+                                           DangerRun{"c4_l02_laser", Level(32), Danger::Laser},
+                                           // The key fetched, then on to the door without stepping on the plate again: the door's beam is back first.
+                                           DangerRun{"c4_l02_late", Level(32), Danger::Laser},
                                            // Straight up without first sliding the second agent along its stub.
                                            DangerRun{"mirror_02_pit", Plot(ELevelType::Mirror, 2), Danger::Fall},
                                            // Straight up: the second agent walks past the east post's nose.
