@@ -201,6 +201,12 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            DangerRun{"c4_l02_laser", Level(32), Danger::Laser},
                                            // The key fetched, then on to the door without stepping on the plate again: the door's beam is back first.
                                            DangerRun{"c4_l02_late", Level(32), Danger::Laser},
+                                           // Straight for the exit across the west sleeper's rug.
+                                           DangerRun{"c4_l03_rug", Level(33), Danger::WokenSleeper},
+                                           // Straight up the middle of the lane: the first crate is shoved onto the west rug.
+                                           DangerRun{"c4_l03_crate", Level(33), Danger::WokenSleeper},
+                                           // Out of the gap at once, without the crate, as the lane patrol walks towards it.
+                                           DangerRun{"c4_l03_patrol", Level(33), Danger::Seen},
                                            // Straight up without first sliding the second agent along its stub.
                                            DangerRun{"mirror_02_pit", Plot(ELevelType::Mirror, 2), Danger::Fall},
                                            // Straight up: the second agent walks past the east post's nose.
