@@ -53,6 +53,19 @@ GameBootOptions WithScreens(GameBootOptions options) {
   return options;
 }
 
+// What the failure card may name for each danger: a fall is either kind.
+bool CardNames(Danger danger, EDeathCause cause) {
+  switch (danger) {
+    case Danger::Seen: return cause == EDeathCause::Spotted;
+    case Danger::WokenSleeper: return cause == EDeathCause::WokenSleeper;
+    case Danger::Laser: return cause == EDeathCause::Laser;
+    case Danger::PowerGrid: return cause == EDeathCause::PowerGrid;
+    case Danger::Fall: return cause == EDeathCause::Fall || cause == EDeathCause::TrapDoor;
+    case Danger::None: return false;
+  }
+  return false;
+}
+
 void PrintTo(const DangerRun& run, std::ostream* os) { *os << run.name << " (" << DangerName(run.danger) << ")"; }
 
 class ShippedDangerTest : public GameRun, public ::testing::WithParamInterface<DangerRun> {
@@ -125,6 +138,8 @@ TEST_P(ShippedDangerTest, WalkingIntoTheDangerFailsTheRunThatWay) {
   ASSERT_EQ(game().GameState(), S::Revive) << "the finger reached the exit";
   EXPECT_EQ(ZK_Character::existing()->CharacterState(), ECharacterState::Dead);
   EXPECT_EQ(std::string(DangerName(Cause())), DangerName(run.danger));
+  EXPECT_TRUE(CardNames(run.danger, game().DeathCause()))
+      << "the failure card names cause " << static_cast<int>(game().DeathCause()) << " for a " << DangerName(run.danger);
   if (std::string_view(run.skills).find("potion") != std::string_view::npos) {
     EXPECT_TRUE(ZK_ItemSystem::AgentIsPotioning()) << "the potion was to be in effect when the run failed";
   }
@@ -207,6 +222,14 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            DangerRun{"c4_l03_crate", Level(33), Danger::WokenSleeper},
                                            // Out of the gap at once, without the crate, as the lane patrol walks towards it.
                                            DangerRun{"c4_l03_patrol", Level(33), Danger::Seen},
+                                           // Straight at the exit gate, into the post's sight.
+                                           DangerRun{"c5_l01_post", Level(41), Danger::Seen},
+                                           // Waiting in the fan's stream: it carries the agent into the grid too.
+                                           DangerRun{"c5_l01_fan", Level(41), Danger::PowerGrid},
+                                           // For the first key at once, while the west patrol walks toward its doorway.
+                                           DangerRun{"c5_l02_west", Level(42), Danger::Seen},
+                                           // Into the coin room while the gate patrol walks south, facing the door.
+                                           DangerRun{"c5_l03_gate", WithScreens(Level(43)), Danger::Seen},
                                            // Straight up without first sliding the second agent along its stub.
                                            DangerRun{"mirror_02_pit", Plot(ELevelType::Mirror, 2), Danger::Fall},
                                            // Straight up: the second agent walks past the east post's nose.
@@ -265,6 +288,28 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            // The winning way with two seconds lost at the switch: the
                                            // patrols are walking back towards the bridge by then.
                                            DangerRun{"space_06_patrol", Plot(ELevelType::Space, 6), Danger::Seen}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A trap door and an edge both end in a fall; the card tells which.
+struct FallRun {
+  const char* name;
+  GameBootOptions options;
+  EDeathCause cause;
+};
+void PrintTo(const FallRun& run, std::ostream* os) { *os << run.name; }
+
+class ShippedFallTest : public GameRun, public ::testing::WithParamInterface<FallRun> {};
+
+TEST_P(ShippedFallTest, TheCardTellsATrapDoorFromAnEdge) {
+  Boot(GetParam().options, std::string("danger/") + GetParam().name);
+  ASSERT_TRUE(StepUntilState(S::Revive, 700));
+  EXPECT_EQ(static_cast<int>(game().DeathCause()), static_cast<int>(GetParam().cause));
+}
+
+INSTANTIATE_TEST_SUITE_P(Floors, ShippedFallTest,
+                         ::testing::Values(FallRun{"c2_l10_trapdoor", Level(20), EDeathCause::TrapDoor},
+                                           FallRun{"c2_l08_pit", Level(18), EDeathCause::Fall},
+                                           FallRun{"mirror_02_pit", Plot(ELevelType::Mirror, 2), EDeathCause::Fall}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
