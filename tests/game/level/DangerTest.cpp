@@ -208,6 +208,17 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            DangerRun{"c2_l10_patrol", Level(20), Danger::Seen},
                                            // Onto the trap door while the switch still holds it open.
                                            DangerRun{"c2_l10_trapdoor", Level(20), Danger::Fall},
+                                           // Straight up at once, while the patrol waits on the trap door's switch,
+                                           // and out in front of the patrol as it leaves the switch.
+                                           DangerRun{"c3_l01_trapdoor", Level(21), Danger::Fall},
+                                           DangerRun{"c3_l01_patrol", Level(21), Danger::Seen},
+                                           // Straight up into the gap, and launched by the west box into the
+                                           // post guard's view.
+                                           DangerRun{"c3_l02_gap", Level(22), Danger::Fall},
+                                           DangerRun{"c3_l02_post", Level(22), Danger::Seen},
+                                           // Out of the cage by the short east lane, into the face of the slow
+                                           // patrol walking down it.
+                                           DangerRun{"c3_l03_patrol", WithScreens(Level(23)), Danger::Seen},
                                            // Through the wide gap without shrinking: the post guard looks down it.
                                            DangerRun{"c4_l04_gap", WithScreens(Level(34)), Danger::Seen},
                                            // Straight for the gap: the two waiting guards look across its mouth.
