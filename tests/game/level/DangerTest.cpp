@@ -221,6 +221,18 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            DangerRun{"c3_l03_patrol", WithScreens(Level(23)), Danger::Seen},
                                            // Through the wide gap without shrinking: the post guard looks down it.
                                            DangerRun{"c4_l04_gap", WithScreens(Level(34)), Danger::Seen},
+                                           // Straight for the gap: the two waiting guards look across its mouth.
+                                           DangerRun{"c4_l01_gap", Level(31), Danger::Seen},
+                                           // Straight up into the door's beam.
+                                           DangerRun{"c4_l02_laser", Level(32), Danger::Laser},
+                                           // The key fetched, then on to the door without stepping on the plate again: the door's beam is back first.
+                                           DangerRun{"c4_l02_late", Level(32), Danger::Laser},
+                                           // Straight for the exit across the west sleeper's rug.
+                                           DangerRun{"c4_l03_rug", Level(33), Danger::WokenSleeper},
+                                           // Straight up the middle of the lane: the first crate is shoved onto the west rug.
+                                           DangerRun{"c4_l03_crate", Level(33), Danger::WokenSleeper},
+                                           // Out of the gap at once, without the crate, as the lane patrol walks towards it.
+                                           DangerRun{"c4_l03_patrol", Level(33), Danger::Seen},
                                            // Straight at the exit gate, into the post's sight.
                                            DangerRun{"c5_l01_post", Level(41), Danger::Seen},
                                            // Waiting in the fan's stream: it carries the agent into the grid too.
