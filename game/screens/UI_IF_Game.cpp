@@ -222,15 +222,18 @@ void UI_IF_Game::RefreshMoneyNum(bool isDelay) {
 Routine UI_IF_Game::CountMoney(int from, int to, float wait, float duration) {
   if (wait > 0) co_await WaitSeconds{wait};
   if (_textCoin) _textCoin->fontSize = maxfontSize;
+  // The last count stays up one frame before the font shrinks back. (A break
+  // out of this loop between two suspensions crashes clang 14's coroutine
+  // splitting, so the loop ends on its condition.)
   float d = 0;
-  while (true) {
+  bool counted = false;
+  while (!counted) {
     d = std::min(d + Time::deltaTime(), duration);
     const float k = duration > 0 ? d / duration : 1.f;
     SetCoinText(static_cast<int>(static_cast<float>(from) + static_cast<float>(to - from) * k));
-    if (d >= duration) break;
+    counted = d >= duration;
     co_await WaitNextFrame{};
   }
-  co_await WaitNextFrame{};
   if (_textCoin) _textCoin->fontSize = minfontSize;
 }
 
