@@ -234,6 +234,18 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            DangerRun{"c3_l06_late", Level(26), Danger::Seen},
                                            // Through the wide gap without shrinking: the post guard looks down it.
                                            DangerRun{"c4_l04_gap", WithScreens(Level(34)), Danger::Seen},
+                                           // Straight for the gap: the two waiting guards look across its mouth.
+                                           DangerRun{"c4_l01_gap", Level(31), Danger::Seen},
+                                           // Straight up into the door's beam.
+                                           DangerRun{"c4_l02_laser", Level(32), Danger::Laser},
+                                           // The key fetched, then on to the door without stepping on the plate again: the door's beam is back first.
+                                           DangerRun{"c4_l02_late", Level(32), Danger::Laser},
+                                           // Straight for the exit across the west sleeper's rug.
+                                           DangerRun{"c4_l03_rug", Level(33), Danger::WokenSleeper},
+                                           // Straight up the middle of the lane: the first crate is shoved onto the west rug.
+                                           DangerRun{"c4_l03_crate", Level(33), Danger::WokenSleeper},
+                                           // Out of the gap at once, without the crate, as the lane patrol walks towards it.
+                                           DangerRun{"c4_l03_patrol", Level(33), Danger::Seen},
                                            // Straight at the exit gate, into the post's sight.
                                            DangerRun{"c5_l01_post", Level(41), Danger::Seen},
                                            // Waiting in the fan's stream: it carries the agent into the grid too.
@@ -242,6 +254,16 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            DangerRun{"c5_l02_west", Level(42), Danger::Seen},
                                            // Into the coin room while the gate patrol walks south, facing the door.
                                            DangerRun{"c5_l03_gate", WithScreens(Level(43)), Danger::Seen},
+                                           // Straight for the exit through the south sleeper's zone.
+                                           DangerRun{"c5_l04_sleeper", Level(44), Danger::WokenSleeper},
+                                           // Straight on: no platform under the agent in the first gap.
+                                           DangerRun{"c5_l05_gap", Level(45), Danger::Fall},
+                                           // Over the first gap and straight through the beam without its switch.
+                                           DangerRun{"c5_l05_laser", Level(45), Danger::Laser},
+                                           // The crate pushed through the window breaks it and calls the alarm guard.
+                                           DangerRun{"c5_l06_glass", Level(46), Danger::Seen},
+                                           // At the exit door's switch while the west patrol walks toward it.
+                                           DangerRun{"c5_l07_west", Level(47), Danger::Seen},
                                            // Straight up without first sliding the second agent along its stub.
                                            DangerRun{"mirror_02_pit", Plot(ELevelType::Mirror, 2), Danger::Fall},
                                            // Straight up: the second agent walks past the east post's nose.
