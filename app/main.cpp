@@ -19,6 +19,7 @@
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/GLContext.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/resources/Resources.h"
 #include "game/core/FingerScript.h"
@@ -53,6 +54,8 @@ void DeclareFlags(CommandLine& cl) {
          "window size, or the headless screenshot's size, in pixels (default 540x960; try 600x800 or 540x1170)");
   cl.Add("dev", CommandLine::Kind::Switch, "",
          "developer run: the HUD shows a DEV button that opens the test panel (levels, sensitivities, colours, unlocks, archive reset)");
+  cl.Add("gles", CommandLine::Kind::Switch, "",
+         "draw with OpenGL ES 3.0 only, the phone's API, in the window and offscreen (TIPTOE_GLES=1 does the same)");
   cl.Add("no-state-lines", CommandLine::Kind::Switch, "", "headless: do not print the game state changes (\"state Playing\") on stdout");
 }
 
@@ -151,9 +154,10 @@ int main(int argc, char** argv) {
         width > 8192 || height > 8192)
       return Fail("--size must be WIDTHxHEIGHT in pixels, each from 64 to 8192 (540x960)");
   }
-  // Headless runs play into a silent device (SDL would try ALSA otherwise);
-  // drawing only happens offscreen, and only for a screenshot.
-  if (headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
+  if (cl.Has("gles")) GLContext::ForceGles(true);
+  // Headless runs open no sound device: sources keep their state without one,
+  // and even SDL's silent driver costs a mixer thread whose shutdown waits out
+  // a buffer. Drawing only happens offscreen, and only for a screenshot.
   std::unique_ptr<Display> offscreen;
   DesktopWindow window;
   if (headless && !screenshot.empty()) {
@@ -172,7 +176,7 @@ int main(int argc, char** argv) {
   if (adRequest) world.AddSystem<AdRequestScript>(std::move(*adRequest));
   PressScript* presses = pressScript ? world.AddSystem<PressScript>(std::move(*pressScript)) : nullptr;
   world.AddSystem<InputSystem>();
-  world.AddSystem<AudioSystem>();
+  world.AddSystem<AudioSystem>(!headless);
   if (offscreen) world.AddSystem<RenderSystem>(offscreen->CreateRenderBackend());
   else if (!headless) world.AddSystem<RenderSystem>(window.CreateRenderBackend());
   else world.AddSystem<RenderSystem>();

@@ -9,10 +9,6 @@
 // shipped floor (main line and plot packages) is played for a moment first
 // and the slowest one is benchmarked; `--floor=NAME` (a floor name such as
 // c1_l10 or dark_01) names it instead and skips the search.
-//
-// This file replaces the global new and delete (on malloc and free) to count
-// allocations; GCC then mistakes inlined pairs of them for mismatched ones.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 #include <benchmark/benchmark.h>
 
@@ -29,29 +25,17 @@
 
 #include <sys/resource.h>
 
+#include "bench/AllocationCounter.h"
 #include "bench/HeadlessGame.h"
 #include "engine/platform/Display.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/resources/Resources.h"
 #include "game/level/ZK_SceneManager.h"
 
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return ::operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-
 namespace tiptoe {
 namespace {
+
+using bench::gAllocations;
 
 // Off every button of the main screen, so the first touch starts the run.
 constexpr Vec2 kFinger{540, 900};

@@ -12,11 +12,16 @@ namespace tiptoe {
 namespace {
 constexpr int kChannels = 32;
 AudioSystem* gCurrent = nullptr;
+
+bool IsSilentDriverRequested() {
+  const char* driver = SDL_getenv("SDL_AUDIODRIVER");
+  return driver && SDL_strcasecmp(driver, "dummy") == 0;
+}
 }  // namespace
 
 AudioSystem::AudioSystem(bool openDevice) {
   gCurrent = this;
-  if (!openDevice) return;
+  if (!openDevice || IsSilentDriverRequested()) return;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Warning(std::string("no sound device (") + SDL_GetError() + "); playing silently");
     return;

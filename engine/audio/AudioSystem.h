@@ -4,8 +4,9 @@
 // unset on a machine without sound, a failing driver, or `openDevice` false)
 // it logs one line and stays silent, while audio sources keep their state
 // (playing, time, end of clip) exactly as they would with sound.
-// Headless runs set SDL_AUDIODRIVER=dummy, which opens a device that plays
-// into nothing.
+// SDL_AUDIODRIVER=dummy asks for a device that plays into nothing: the
+// system then opens none at all, since the mixer thread would only cost
+// start-up and a wait at exit. Headless runs open no device either.
 #include <vector>
 
 #include "engine/core/WorldSystem.h"

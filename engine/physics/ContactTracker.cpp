@@ -13,6 +13,11 @@
 namespace tiptoe {
 namespace {
 
+// A pair's contacts are those of its manifolds (Bullet keeps four points in
+// one); room for two manifolds is made when the pair is pooled.
+constexpr size_t kContactsPerPair = 8;
+constexpr size_t kPoolChunk = 32;
+
 uint64_t PairKey(const ColliderState* a, const ColliderState* b) {
   return (static_cast<uint64_t>(a->serial) << 32) | b->serial;
 }
@@ -108,17 +113,22 @@ void ContactTracker::Dispatch() {
 }
 
 void ContactTracker::EndPairsOf(ColliderState* collider) {
-  std::vector<Pair*> ended;
+  // An exit handler may end the pairs of another collider: that call appends
+  // to the list behind this one's part and trims it back before returning.
+  const size_t first = _ended.size();
   for (auto& [key, pair] : _pairs)
     if (!pair.dead && (pair.a == collider || pair.b == collider)) {
       pair.dead = true;
-      ended.push_back(&pair);
+      _ended.push_back(&pair);
     }
-  if (ended.empty()) return;
-  std::sort(ended.begin(), ended.end(), [](const Pair* x, const Pair* y) { return PairKey(x->a, x->b) < PairKey(y->a, y->b); });
+  const size_t last = _ended.size();
+  if (last == first) return;
+  std::sort(_ended.begin() + static_cast<std::ptrdiff_t>(first), _ended.end(),
+            [](const Pair* x, const Pair* y) { return PairKey(x->a, x->b) < PairKey(y->a, y->b); });
   ++_depth;
-  for (Pair* pair : ended) Deliver(*pair, Kind::Exit);
+  for (size_t i = first; i < last; ++i) Deliver(*_ended[i], Kind::Exit);
   --_depth;
+  _ended.resize(first);
   if (_depth == 0) EraseDead();
 }
 
@@ -191,8 +201,27 @@ void ContactTracker::EraseDead() {
   }
 }
 
+void ContactTracker::GrowPool() {
+  const size_t more = std::max(kPoolChunk, _pooled);
+  _pooled += more;
+  _spare.reserve(_pooled);
+  // Nodes are made in a map of their own and carried over: the types match.
+  std::unordered_map<uint64_t, Pair> maker;
+  for (size_t i = 0; i < more; ++i) {
+    auto node = maker.extract(maker.try_emplace(i).first);
+    node.mapped().contacts.reserve(kContactsPerPair);
+    node.mapped().view.contacts.reserve(kContactsPerPair);
+    _spare.push_back(std::move(node));
+  }
+  _pairs.reserve(_pooled);
+  // A step queues at most an enter or stay and an exit per pair.
+  _events.reserve(2 * _pooled);
+  _scratchKeys.reserve(_pooled);
+  _ended.reserve(_pooled);
+}
+
 std::unordered_map<uint64_t, ContactTracker::Pair>::iterator ContactTracker::NewPair(uint64_t key) {
-  if (_spare.empty()) return _pairs.try_emplace(key).first;
+  if (_spare.empty()) GrowPool();
   auto node = std::move(_spare.back());
   _spare.pop_back();
   node.key() = key;
@@ -212,7 +241,9 @@ size_t ContactTracker::pairCount() const {
 void ContactTracker::Clear() {
   _pairs.clear();
   _spare.clear();
+  _pooled = 0;
   _events.clear();
+  _ended.clear();
 }
 
 }  // namespace tiptoe

@@ -69,14 +69,20 @@ class ContactTracker {
   void Deliver(Pair& pair, Kind kind);
   void DeliverSide(Pair& pair, Kind kind, bool sideA);
   void EraseDead();
-  /// The pair for a new key: an ended one's node when there is one, so
-  /// bodies that keep touching and parting do not allocate.
+  /// The pair for a new key, from the pool of spare nodes, so bodies that keep
+  /// touching and parting do not allocate.
   std::unordered_map<uint64_t, Pair>::iterator NewPair(uint64_t key);
+  /// Grows the pool (and every list sized by the number of pairs) by as many
+  /// pairs as are in use, at least kPoolChunk: a steady frame never finds it
+  /// empty, however many pairs a level keeps touching at once.
+  void GrowPool();
 
   std::unordered_map<uint64_t, Pair> _pairs;
-  std::vector<std::unordered_map<uint64_t, Pair>::node_type> _spare;  ///< ended pairs, storage kept
+  std::vector<std::unordered_map<uint64_t, Pair>::node_type> _spare;  ///< pooled pairs, storage kept
+  size_t _pooled = 0;  ///< pairs made so far, in use or spare
   std::vector<Event> _events;
   std::vector<uint64_t> _scratchKeys;
+  std::vector<Pair*> _ended;  ///< EndPairsOf's list; nested calls append behind their caller's part
   uint64_t _step = 0;
   int _depth = 0;
 };

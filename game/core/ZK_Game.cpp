@@ -182,14 +182,38 @@ void ZK_Game::EnterState(EGameState value) {
   }
 }
 
-void ZK_Game::CharacterDead() {
+namespace {
+// A short falling sting; a one-shot effect, so the sound switch silences it.
+const PrefabRef kCaughtSound{"Audio/Caught"};
+}  // namespace
+
+int DeathCauseTextID(EDeathCause cause) {
+  switch (cause) {
+    case EDeathCause::Spotted: return 19;
+    case EDeathCause::WokenSleeper: return 720;
+    case EDeathCause::Laser: return 721;
+    case EDeathCause::PowerGrid: return 722;
+    case EDeathCause::TrapDoor: return 723;
+    case EDeathCause::Fall: return 724;
+  }
+  return 19;
+}
+
+void ZK_Game::CharacterDead(EDeathCause cause) {
   if (_gameState != EGameState::Playing) return;
+  _deathCause = cause;
+  _caughtTime = Time::time();
+  PlayAudio(kCaughtSound);
   SetAgents(ECharacterState::Dead);
   SetGameState(EGameState::Revive);
   ZK_SceneManager* scene = ZK_SceneManager::instance();
   const std::string param =
       scene->CurLevelType() != ELevelType::Normal ? "0" : std::to_string(scene->_archiveInfo._curLevelIndex + 1);
   CallHook(GameHooks::Get().analyticsLevelDeath, param);
+}
+
+bool ZK_Game::InCaughtBeat() const {
+  return _gameState == EGameState::Revive && _caughtTime >= 0 && Time::time() - _caughtTime < kCaughtBeat;
 }
 
 void ZK_Game::GamePass() { ZK_SceneManager::instance()->GamePass(); }

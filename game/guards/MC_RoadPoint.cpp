@@ -44,7 +44,7 @@ void MC_OnColl_Guard::Init(ZK_GuardBase* guard) { _guard = Ref<ZK_GuardBase>(gua
 
 namespace {
 bool Forwarded(const Collision& c) {
-  return c.gameObject && (IsOnLayer(c.gameObject, "Character") || c.gameObject->name() == "M_push_04");
+  return c.gameObject && (IsOnLayer(c.gameObject, "Character") || IsPushObject(c.gameObject));
 }
 }  // namespace
 

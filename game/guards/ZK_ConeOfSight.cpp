@@ -30,25 +30,37 @@ void ZK_ConeOfSight::MaterialCloner() {
   if (m_ConeOfSightMat) m_ConeOfSightMat->SetFloat("_SightAngle", _sightAngle);
 }
 
+void ZK_ConeOfSight::Alarm() {
+  if (m_ConeOfSightMat) m_ConeOfSightMat->SetColor("_Color", Color(1.f, 0.16f, 0.12f, 0.7f));
+}
+
 void ZK_ConeOfSight::LateUpdate() {
   if (_initialized) UpdateViewDepthBuffer();
 }
 
+void ZK_ConeOfSight::PrepareUnitRays() {
+  if (_unitRaysAngle == _sightAngle) return;
+  _unitRaysAngle = _sightAngle;
+  const float step = _sightAngle / BUFFER_SIZE;
+  for (int i = 0; i < BUFFER_SIZE; ++i) {
+    const double theta = (step * i - _sightAngle * 0.5) * (-3.14159265358979 / 180.0);
+    _unitRays[i] = Vec3{static_cast<float>(std::cos(theta)), 0, static_cast<float>(std::sin(theta))};
+  }
+}
+
 void ZK_ConeOfSight::UpdateViewDepthBuffer() {
   static const unsigned mask = Layers::GetMask({"Character"}) | 0x2200u;
-  const float step = _sightAngle / BUFFER_SIZE;
-  const float yaw = transform()->eulerAngles().y;
-  const Quat floor = CurrentFloorRotation();
-  std::array<Vec3, BUFFER_SIZE> dirs;
-  for (int i = 0; i < BUFFER_SIZE; ++i) {
-    const float theta = (step * i + yaw - _sightAngle * 0.5f) * (-3.14159265f / 180.f);
-    dirs[i] = floor * Vec3{std::cos(theta) * _maxDistance, 0, std::sin(theta) * _maxDistance};
-  }
-  std::array<RaycastHit, BUFFER_SIZE> hits;
-  Physics::RaycastFan(transform()->position(), dirs, hits, _maxDistance, mask);
+  PrepareUnitRays();
+  // Direction i lies at -(i * step + yaw - angle / 2) degrees in the floor's
+  // plane: the yaw part is one turn of all of them, then the floor's tilt.
+  const float yaw = transform()->eulerAngles().y * (-3.14159265f / 180.f);
+  const float c = std::cos(yaw), s = std::sin(yaw);
+  const glm::mat3 turn = glm::mat3_cast(CurrentFloorRotation()) * glm::mat3(c, 0, s, 0, 1, 0, -s, 0, c) * _maxDistance;
+  for (int i = 0; i < BUFFER_SIZE; ++i) _rays[i] = turn * _unitRays[i];
+  Physics::RaycastFan(transform()->position(), _rays, _hits, _maxDistance, mask);
   const bool unseen = IsAgentUnseen();
   for (int i = 0; i < BUFFER_SIZE; ++i) {
-    const RaycastHit& hit = hits[i];
+    const RaycastHit& hit = _hits[i];
     if (!hit.collider) {
       m_aDepthBuffer[i] = -1;
       continue;

@@ -7,9 +7,13 @@
 // degrees: the middle of the sweep runs along the cone object's right (local
 // +x, where the fan mesh points), so content turns the cone -90 degrees about
 // up under the guard's body to make it look where the guard looks.
+// The directions at yaw 0 are worked out once (again only if the angle
+// changes); a frame turns them all by one rotation.
 #include <array>
 #include <memory>
 
+#include "engine/math/MathUtil.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/resources/ComponentRegistry.h"
 
 namespace tiptoe {
@@ -33,10 +37,19 @@ class ZK_ConeOfSight : public Component {
   void Init(ZK_GuardBase* guard);
   void LateUpdate() override;
   void UpdateViewDepthBuffer();
+  /// The fan turns red: this guard has seen the agent.
+  void Alarm();
 
  private:
   void MaterialCloner();
+  /// Fills _unitRays for _sightAngle when they were made for another angle.
+  void PrepareUnitRays();
+
   bool _initialized = false;
+  float _unitRaysAngle = -1;  ///< the sight angle _unitRays were made for
+  std::array<Vec3, BUFFER_SIZE> _unitRays{};  ///< unit directions at yaw 0, on a level floor
+  std::array<Vec3, BUFFER_SIZE> _rays{};      ///< this frame's, _maxDistance long
+  std::array<RaycastHit, BUFFER_SIZE> _hits{};
 };
 
 }  // namespace tiptoe

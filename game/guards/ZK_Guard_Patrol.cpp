@@ -93,7 +93,11 @@ void ZK_Guard_Patrol::SightCheck() {
   if (isTouchPush) return;
   auto catchAgent = [this] {
     FindChar();
-    if (auto* game = ZK_Game::existing()) game->CharacterDead();
+    // Every kind that sees through a cone shows the catch alike, whatever its
+    // own reaction: the fan turns red and the "!" pops over its head.
+    if (_cone) _cone->Alarm();
+    if (auto* scene = ZK_SceneManager::existing()) ReplaceEffect(scene->_symbolEffect);
+    if (auto* game = ZK_Game::existing()) game->CharacterDead(EDeathCause::Spotted);
   };
   if (auto* agent = ZK_Character::existing(); agent && agent->gameObject()->activeInHierarchy() &&
                                               Sees(agent->transform()->position())) {
@@ -136,7 +140,7 @@ void ZK_Guard_Patrol::OnCollEnter(const Collision& collision) {
     return;
   }
   if (_guardState != EGuardState::Move && _guardState != EGuardState::Stand) return;
-  if (collision.gameObject && collision.gameObject->name() == "M_push_04") {
+  if (IsPushObject(collision.gameObject)) {
     ShowCone(false);
     isTouchPush = true;
   } else if (agent) {

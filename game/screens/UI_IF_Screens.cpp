@@ -72,20 +72,28 @@ void UI_IF_GameRevive::Init() {
   RigisterButtonObjectEvent("BtnSkip", [](GameObject*) { ZK_SceneManager::instance()->CB_Skip(); });
 }
 
-void UI_IF_GameRevive::Refresh() {
+void UI_IF_GameRevive::RefreshLanguage() {
   GameObject* me = gameObject();
-  Vis(Find(me, "BtnSkip"), true);
-  ZK_SceneManager* scene = ZK_SceneManager::instance();
+  ZK_SceneManager* scene = ZK_SceneManager::existing();
+  if (!scene) return;
   if (scene->CurLevelType() != ELevelType::Normal)
     SetText(Get<Text>(me, "TextLevel"), TxtFmt(59, scene->PlotProgress(scene->CurLevelType())._curLevelIndex + 1));
   else
     SetText(Get<Text>(me, "TextLevel"), TxtFmt(16, scene->_archiveInfo._curLevelIndex + 1));
+  if (ZK_Game* game = ZK_Game::existing()) SetText(Get<Text>(me, "Caught"), Txt(DeathCauseTextID(game->DeathCause())));
+}
+
+void UI_IF_GameRevive::Refresh() {
+  GameObject* me = gameObject();
+  Vis(Find(me, "BtnSkip"), true);
+  RefreshLanguage();
   if (auto* icon = Get<Image>(me, "ImgSkinIcon"))
     if (ZK_SkinSystem* skins = ZK_SkinSystem::existing(); skins && skins->_curSkinInfo) icon->SetTexture(skins->_curSkinInfo->_icon);
   StopAllRoutines();
   Vis(Find(me, "root"), false);
   Vis(Find(me, "BGroot"), false);
-  Invoke("Reveal", 1.f, [this] {
+  // The card waits out the caught moment (the frozen floor, the guard's alarm).
+  Invoke("Reveal", ZK_Game::kCaughtBeat, [this] {
     if (!IsShow()) return;
     Vis(Find(gameObject(), "root"), true);
     Vis(Find(gameObject(), "BGroot"), true);
@@ -276,10 +284,8 @@ void UI_Item_Chest::ClickChest() {
 
 void UI_IF_ChestRoom::Init() {
   SetType(_CurrentUIType, UIFormType::Normal, UIFormLucenyType::Lucency);
-  auto back = [](GameObject*) {
-    ZK_Game::instance()->PlayAudio(EAudioType::BGM, true);
-    ZK_Game::instance()->GameContinue();
-  };
+  // The main music comes back when the room hides, whichever way it closes.
+  auto back = [](GameObject*) { ZK_Game::instance()->GameContinue(); };
   RigisterButtonObjectEvent("BtnClose", back);
   RigisterButtonObjectEvent("BtnNoThanks", back);
   RigisterButtonObjectEvent("BtnAddKey", [this](GameObject*) {
@@ -309,7 +315,10 @@ void UI_IF_ChestRoom::FitChests() {
 
 void UI_IF_ChestRoom::Refresh() {
   FitChests();
-  ZK_Game::instance()->PlayAudio(EAudioType::OpenGift, false);
+  // The room's tune takes the music's place (one music object, under the
+  // music switch); started as an effect it would loop on after the room and
+  // pile up one more copy per visit.
+  ZK_Game::instance()->PlayAudio(EAudioType::OpenGift, true);
   Vis(Find(gameObject(), "EffectStar"), false);
   UI()->HideCoinBG();
   ZK_RewardSystem* rewards = ZK_RewardSystem::instance();
@@ -394,6 +403,7 @@ void UI_IF_ChestRoom::onUpdate() {
 
 void UI_IF_ChestRoom::OnHide() {
   UI()->ShowCoinBG();
+  ZK_Game::instance()->PlayAudio(EAudioType::BGM, true);
   for (const Ref<UI_Item_Chest>& c : _chests)
     if (c) c->RemoveEffect();
   StopAllRoutines();

@@ -24,7 +24,8 @@ class UI_IF_GameRevive : public BaseUIForm {
 
  public:
   void Init() override;
-  void RefreshLanguage() override {}
+  /// The level title and the caption naming what ended the run.
+  void RefreshLanguage() override;
   void Refresh() override;
   void onUpdate() override {}
   void OnHide() override;

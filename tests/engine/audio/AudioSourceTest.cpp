@@ -1,3 +1,4 @@
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioClip.h"
@@ -44,6 +45,23 @@ TEST_F(AudioSourceTest, SilentSourceKeepsPlayingStateAndTime) {
   EXPECT_TRUE(source->isPlaying());
   go->SetActive(false);
   EXPECT_FALSE(source->isPlaying()) << "switching the object off stops it";
+}
+
+// The silent driver opens no mixer (its thread would make every exit wait);
+// the game sees the same as with no device at all, and no warning is logged.
+TEST_F(AudioSourceTest, SilentDriverOpensNoDevice) {
+  const char* before = SDL_getenv("SDL_AUDIODRIVER");
+  const std::string saved = before ? before : "";
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  LogCapture log;
+  auto* audio = world->AddSystem<AudioSystem>(true);
+  if (before) SDL_setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  else SDL_setenv("SDL_AUDIODRIVER", "", 1);
+  EXPECT_FALSE(audio->hasDevice());
+  EXPECT_FALSE(log.Contains("no sound device"));
+  auto clip = AudioClip::Load("Audio/Clips/Tick");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(clip->Chunk(), nullptr) << "no mixer copy is made without a device";
 }
 
 TEST_F(AudioSourceTest, MissingOrBrokenClipIsLoggedNotFatal) {

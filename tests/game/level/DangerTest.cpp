@@ -53,6 +53,19 @@ Danger DangerOf(const std::string& end) {
   throw std::invalid_argument("no danger \"" + end + "\" (seen, sleeper, laser, grid, fall or exit)");
 }
 
+// What the failure card may name for each danger: a fall is either kind.
+bool CardNames(Danger danger, EDeathCause cause) {
+  switch (danger) {
+    case Danger::Seen: return cause == EDeathCause::Spotted;
+    case Danger::WokenSleeper: return cause == EDeathCause::WokenSleeper;
+    case Danger::Laser: return cause == EDeathCause::Laser;
+    case Danger::PowerGrid: return cause == EDeathCause::PowerGrid;
+    case Danger::Fall: return cause == EDeathCause::Fall || cause == EDeathCause::TrapDoor;
+    case Danger::None: return false;
+  }
+  return false;
+}
+
 class ShippedDangerTest : public GameRun, public ::testing::WithParamInterface<ShippedFloorRow> {
  protected:
   template <class T>
@@ -124,6 +137,8 @@ TEST_P(ShippedDangerTest, WalkingIntoTheDangerFailsTheRunThatWay) {
   ASSERT_EQ(game().GameState(), S::Revive) << "the finger reached the exit";
   EXPECT_EQ(ZK_Character::existing()->CharacterState(), ECharacterState::Dead);
   EXPECT_EQ(std::string(DangerName(Cause())), DangerName(danger));
+  EXPECT_TRUE(CardNames(danger, game().DeathCause()))
+      << "the failure card names cause " << static_cast<int>(game().DeathCause()) << " for a " << DangerName(danger);
   if (run.skills.find("potion") != std::string::npos) {
     EXPECT_TRUE(ZK_ItemSystem::AgentIsPotioning()) << "the potion was to be in effect when the run failed";
   }
@@ -136,6 +151,27 @@ TEST_P(ShippedDangerTest, WalkingIntoTheDangerFailsTheRunThatWay) {
 // The rows are the danger walks of fingers/floors.txt.
 INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest, ::testing::ValuesIn(ShippedFloorRows(true)),
                          [](const auto& info) { return info.param.Name(); });
+
+struct FallRun {
+  const char* name;
+  GameBootOptions options;
+  EDeathCause cause;
+};
+void PrintTo(const FallRun& run, std::ostream* os) { *os << run.name; }
+
+class ShippedFallTest : public GameRun, public ::testing::WithParamInterface<FallRun> {};
+
+TEST_P(ShippedFallTest, TheCardTellsATrapDoorFromAnEdge) {
+  Boot(GetParam().options, std::string("danger/") + GetParam().name);
+  ASSERT_TRUE(StepUntilState(S::Revive, 700));
+  EXPECT_EQ(static_cast<int>(game().DeathCause()), static_cast<int>(GetParam().cause));
+}
+
+INSTANTIATE_TEST_SUITE_P(Floors, ShippedFallTest,
+                         ::testing::Values(FallRun{"c2_l10_trapdoor", Level(20), EDeathCause::TrapDoor},
+                                           FallRun{"c2_l08_pit", Level(18), EDeathCause::Fall},
+                                           FallRun{"mirror_02_pit", Plot(ELevelType::Mirror, 2), EDeathCause::Fall}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tiptoe::test
