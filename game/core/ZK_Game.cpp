@@ -68,9 +68,12 @@ void ZK_Game::Awake() {
   };
   ProvideProgressionHooks();
   Application::SetTargetFrameRate(40);
-  DataModule::DataModuleManager::instance()->LoadAllDataModule();
+  const bool tablesLoaded = DataModule::DataModuleManager::instance()->LoadAllDataModule();
   ZK_Time::instance()->Init();
-  ZK_CoreData::instance()->LoadArchivedData();
+  // Without its tables the game holds no texts, prices or levels, and its
+  // first save would write that empty game over the player's archive.
+  if (tablesLoaded) ZK_CoreData::instance()->LoadArchivedData();
+  else ZK_CoreData::instance()->KeepArchiveUntouched();
   CallHook(GameHooks::Get().initAdLogic);
   CallHook(GameHooks::Get().initUICoordinator);
   SetGameState(EGameState::Loading);
