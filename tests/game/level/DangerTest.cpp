@@ -233,6 +233,8 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            DangerRun{"c4_l03_crate", Level(33), Danger::WokenSleeper},
                                            // Out of the gap at once, without the crate, as the lane patrol walks towards it.
                                            DangerRun{"c4_l03_patrol", Level(33), Danger::Seen},
+                                           // Straight up through the turnstile: its arms shove the agent across the east post's view.
+                                           DangerRun{"c4_l05_middle", Level(35), Danger::Seen},
                                            // Straight at the exit gate, into the post's sight.
                                            DangerRun{"c5_l01_post", Level(41), Danger::Seen},
                                            // Waiting in the fan's stream: it carries the agent into the grid too.
