@@ -235,6 +235,10 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            DangerRun{"c4_l03_patrol", Level(33), Danger::Seen},
                                            // Straight up through the turnstile: its arms shove the agent across the east post's view.
                                            DangerRun{"c4_l05_middle", Level(35), Danger::Seen},
+                                           // Up past the shout guard without the grids: its alarm sends the two watchers to the gap.
+                                           DangerRun{"c4_l06_alarm", Level(36), Danger::Seen},
+                                           // The grids switched on and the watchers burnt, then into the west grid on the way to the exit.
+                                           DangerRun{"c4_l06_grid", Level(36), Danger::PowerGrid},
                                            // Straight at the exit gate, into the post's sight.
                                            DangerRun{"c5_l01_post", Level(41), Danger::Seen},
                                            // Waiting in the fan's stream: it carries the agent into the grid too.
