@@ -251,6 +251,20 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            DangerRun{"c5_l06_glass", Level(46), Danger::Seen},
                                            // At the exit door's switch while the west patrol walks toward it.
                                            DangerRun{"c5_l07_west", Level(47), Danger::Seen},
+                                           // Straight at the exit: its grid is live until the switch by the door is pressed.
+                                           DangerRun{"c5_l08_grid", Level(48), Danger::PowerGrid},
+                                           // Up the west lane into the west patrol's face.
+                                           DangerRun{"c5_l08_patrol", Level(48), Danger::Seen},
+                                           // At the post without the crate in front: it sees the agent come.
+                                           DangerRun{"c5_l09_post", Level(49), Danger::Seen},
+                                           // Into the hall while the waiting patrol looks down it.
+                                           DangerRun{"c5_l09_wait", Level(49), Danger::Seen},
+                                           // Past the laser's switch: the beam is still up.
+                                           DangerRun{"c5_l10_laser", Level(50), Danger::Laser},
+                                           // Over the trap door while the walled-in patrol stands on its switch.
+                                           DangerRun{"c5_l10_trapdoor", Level(50), Danger::Fall},
+                                           // For the key before the key patrol has turned its back.
+                                           DangerRun{"c5_l10_patrol", Level(50), Danger::Seen},
                                            // Straight up without first sliding the second agent along its stub.
                                            DangerRun{"mirror_02_pit", Plot(ELevelType::Mirror, 2), Danger::Fall},
                                            // Straight up: the second agent walks past the east post's nose.
