@@ -219,6 +219,19 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            // Out of the cage by the short east lane, into the face of the slow
                                            // patrol walking down it.
                                            DangerRun{"c3_l03_patrol", WithScreens(Level(23)), Danger::Seen},
+                                           // Through the corridor with the fan off, into the face of its long-sighted
+                                           // patrol, and with the fan on but lingering in its stream, which blows the
+                                           // agent down the corridor into the pinned patrol's view.
+                                           DangerRun{"c3_l04_patrol", Level(24), Danger::Seen},
+                                           DangerRun{"c3_l04_wind", Level(24), Danger::Seen},
+                                           // Into the lane at once, and with the trap door worked too early: the
+                                           // patrol walks over it closed and meets the agent in the lane.
+                                           DangerRun{"c3_l05_patrol", Level(25), Danger::Seen},
+                                           DangerRun{"c3_l05_early", Level(25), Danger::Seen},
+                                           // Straight for the door its watch guard looks through, and through it only
+                                           // after the watch has come back from the broken pane.
+                                           DangerRun{"c3_l06_watch", Level(26), Danger::Seen},
+                                           DangerRun{"c3_l06_late", Level(26), Danger::Seen},
                                            // Through the wide gap without shrinking: the post guard looks down it.
                                            DangerRun{"c4_l04_gap", WithScreens(Level(34)), Danger::Seen},
                                            // Straight for the gap: the two waiting guards look across its mouth.
