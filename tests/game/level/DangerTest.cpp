@@ -219,6 +219,19 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            // Out of the cage by the short east lane, into the face of the slow
                                            // patrol walking down it.
                                            DangerRun{"c3_l03_patrol", WithScreens(Level(23)), Danger::Seen},
+                                           // Through the corridor with the fan off, into the face of its long-sighted
+                                           // patrol, and with the fan on but lingering in its stream, which blows the
+                                           // agent down the corridor into the pinned patrol's view.
+                                           DangerRun{"c3_l04_patrol", Level(24), Danger::Seen},
+                                           DangerRun{"c3_l04_wind", Level(24), Danger::Seen},
+                                           // Into the lane at once, and with the trap door worked too early: the
+                                           // patrol walks over it closed and meets the agent in the lane.
+                                           DangerRun{"c3_l05_patrol", Level(25), Danger::Seen},
+                                           DangerRun{"c3_l05_early", Level(25), Danger::Seen},
+                                           // Straight for the door its watch guard looks through, and through it only
+                                           // after the watch has come back from the broken pane.
+                                           DangerRun{"c3_l06_watch", Level(26), Danger::Seen},
+                                           DangerRun{"c3_l06_late", Level(26), Danger::Seen},
                                            // Through the wide gap without shrinking: the post guard looks down it.
                                            DangerRun{"c4_l04_gap", WithScreens(Level(34)), Danger::Seen},
                                            // Straight for the gap: the two waiting guards look across its mouth.
@@ -247,6 +260,30 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            DangerRun{"c5_l02_west", Level(42), Danger::Seen},
                                            // Into the coin room while the gate patrol walks south, facing the door.
                                            DangerRun{"c5_l03_gate", WithScreens(Level(43)), Danger::Seen},
+                                           // Straight for the exit through the south sleeper's zone.
+                                           DangerRun{"c5_l04_sleeper", Level(44), Danger::WokenSleeper},
+                                           // Straight on: no platform under the agent in the first gap.
+                                           DangerRun{"c5_l05_gap", Level(45), Danger::Fall},
+                                           // Over the first gap and straight through the beam without its switch.
+                                           DangerRun{"c5_l05_laser", Level(45), Danger::Laser},
+                                           // The crate pushed through the window breaks it and calls the alarm guard.
+                                           DangerRun{"c5_l06_glass", Level(46), Danger::Seen},
+                                           // At the exit door's switch while the west patrol walks toward it.
+                                           DangerRun{"c5_l07_west", Level(47), Danger::Seen},
+                                           // Straight at the exit: its grid is live until the switch by the door is pressed.
+                                           DangerRun{"c5_l08_grid", Level(48), Danger::PowerGrid},
+                                           // Up the west lane into the west patrol's face.
+                                           DangerRun{"c5_l08_patrol", Level(48), Danger::Seen},
+                                           // At the post without the crate in front: it sees the agent come.
+                                           DangerRun{"c5_l09_post", Level(49), Danger::Seen},
+                                           // Into the hall while the waiting patrol looks down it.
+                                           DangerRun{"c5_l09_wait", Level(49), Danger::Seen},
+                                           // Past the laser's switch: the beam is still up.
+                                           DangerRun{"c5_l10_laser", Level(50), Danger::Laser},
+                                           // Over the trap door while the walled-in patrol stands on its switch.
+                                           DangerRun{"c5_l10_trapdoor", Level(50), Danger::Fall},
+                                           // For the key before the key patrol has turned its back.
+                                           DangerRun{"c5_l10_patrol", Level(50), Danger::Seen},
                                            // Straight up without first sliding the second agent along its stub.
                                            DangerRun{"mirror_02_pit", Plot(ELevelType::Mirror, 2), Danger::Fall},
                                            // Straight up: the second agent walks past the east post's nose.
