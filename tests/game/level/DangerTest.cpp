@@ -219,8 +219,39 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            // Out of the cage by the short east lane, into the face of the slow
                                            // patrol walking down it.
                                            DangerRun{"c3_l03_patrol", WithScreens(Level(23)), Danger::Seen},
+                                           // Through the corridor with the fan off, into the face of its long-sighted
+                                           // patrol, and with the fan on but lingering in its stream, which blows the
+                                           // agent down the corridor into the pinned patrol's view.
+                                           DangerRun{"c3_l04_patrol", Level(24), Danger::Seen},
+                                           DangerRun{"c3_l04_wind", Level(24), Danger::Seen},
+                                           // Into the lane at once, and with the trap door worked too early: the
+                                           // patrol walks over it closed and meets the agent in the lane.
+                                           DangerRun{"c3_l05_patrol", Level(25), Danger::Seen},
+                                           DangerRun{"c3_l05_early", Level(25), Danger::Seen},
+                                           // Straight for the door its watch guard looks through, and through it only
+                                           // after the watch has come back from the broken pane.
+                                           DangerRun{"c3_l06_watch", Level(26), Danger::Seen},
+                                           DangerRun{"c3_l06_late", Level(26), Danger::Seen},
                                            // Through the wide gap without shrinking: the post guard looks down it.
                                            DangerRun{"c4_l04_gap", WithScreens(Level(34)), Danger::Seen},
+                                           // Straight for the gap: the two waiting guards look across its mouth.
+                                           DangerRun{"c4_l01_gap", Level(31), Danger::Seen},
+                                           // Straight up into the door's beam.
+                                           DangerRun{"c4_l02_laser", Level(32), Danger::Laser},
+                                           // The key fetched, then on to the door without stepping on the plate again: the door's beam is back first.
+                                           DangerRun{"c4_l02_late", Level(32), Danger::Laser},
+                                           // Straight for the exit across the west sleeper's rug.
+                                           DangerRun{"c4_l03_rug", Level(33), Danger::WokenSleeper},
+                                           // Straight up the middle of the lane: the first crate is shoved onto the west rug.
+                                           DangerRun{"c4_l03_crate", Level(33), Danger::WokenSleeper},
+                                           // Out of the gap at once, without the crate, as the lane patrol walks towards it.
+                                           DangerRun{"c4_l03_patrol", Level(33), Danger::Seen},
+                                           // Straight up through the turnstile: its arms shove the agent across the east post's view.
+                                           DangerRun{"c4_l05_middle", Level(35), Danger::Seen},
+                                           // Up past the shout guard without the grids: its alarm sends the two watchers to the gap.
+                                           DangerRun{"c4_l06_alarm", Level(36), Danger::Seen},
+                                           // The grids switched on and the watchers burnt, then into the west grid on the way to the exit.
+                                           DangerRun{"c4_l06_grid", Level(36), Danger::PowerGrid},
                                            // Straight at the exit gate, into the post's sight.
                                            DangerRun{"c5_l01_post", Level(41), Danger::Seen},
                                            // Waiting in the fan's stream: it carries the agent into the grid too.
@@ -229,6 +260,30 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            DangerRun{"c5_l02_west", Level(42), Danger::Seen},
                                            // Into the coin room while the gate patrol walks south, facing the door.
                                            DangerRun{"c5_l03_gate", WithScreens(Level(43)), Danger::Seen},
+                                           // Straight for the exit through the south sleeper's zone.
+                                           DangerRun{"c5_l04_sleeper", Level(44), Danger::WokenSleeper},
+                                           // Straight on: no platform under the agent in the first gap.
+                                           DangerRun{"c5_l05_gap", Level(45), Danger::Fall},
+                                           // Over the first gap and straight through the beam without its switch.
+                                           DangerRun{"c5_l05_laser", Level(45), Danger::Laser},
+                                           // The crate pushed through the window breaks it and calls the alarm guard.
+                                           DangerRun{"c5_l06_glass", Level(46), Danger::Seen},
+                                           // At the exit door's switch while the west patrol walks toward it.
+                                           DangerRun{"c5_l07_west", Level(47), Danger::Seen},
+                                           // Straight at the exit: its grid is live until the switch by the door is pressed.
+                                           DangerRun{"c5_l08_grid", Level(48), Danger::PowerGrid},
+                                           // Up the west lane into the west patrol's face.
+                                           DangerRun{"c5_l08_patrol", Level(48), Danger::Seen},
+                                           // At the post without the crate in front: it sees the agent come.
+                                           DangerRun{"c5_l09_post", Level(49), Danger::Seen},
+                                           // Into the hall while the waiting patrol looks down it.
+                                           DangerRun{"c5_l09_wait", Level(49), Danger::Seen},
+                                           // Past the laser's switch: the beam is still up.
+                                           DangerRun{"c5_l10_laser", Level(50), Danger::Laser},
+                                           // Over the trap door while the walled-in patrol stands on its switch.
+                                           DangerRun{"c5_l10_trapdoor", Level(50), Danger::Fall},
+                                           // For the key before the key patrol has turned its back.
+                                           DangerRun{"c5_l10_patrol", Level(50), Danger::Seen},
                                            // Straight up without first sliding the second agent along its stub.
                                            DangerRun{"mirror_02_pit", Plot(ELevelType::Mirror, 2), Danger::Fall},
                                            // Straight up: the second agent walks past the east post's nose.
