@@ -232,6 +232,22 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            // after the watch has come back from the broken pane.
                                            DangerRun{"c3_l06_watch", Level(26), Danger::Seen},
                                            DangerRun{"c3_l06_late", Level(26), Danger::Seen},
+                                           // Straight across both streets, into the south patrol's face, and out of
+                                           // the house while the north patrol walks towards its door.
+                                           DangerRun{"c3_l07_south", Level(27), Danger::Seen},
+                                           DangerRun{"c3_l07_north", Level(27), Danger::Seen},
+                                           // Past the exit post without the bush, and to the bush while the hall
+                                           // patrol walks towards it.
+                                           DangerRun{"c3_l08_post", Level(28), Danger::Seen},
+                                           DangerRun{"c3_l08_patrol", Level(28), Danger::Seen},
+                                           // Straight up to the closed door in the hall post's view, and through the
+                                           // opened door as the exit patrol walks back towards it.
+                                           DangerRun{"c3_l09_post", Level(29), Danger::Seen},
+                                           DangerRun{"c3_l09_patrol", Level(29), Danger::Seen},
+                                           // Straight up while the patrol holds the trap door open, and through the
+                                           // corridor with its fan left off.
+                                           DangerRun{"c3_l10_trapdoor", Level(30), Danger::Fall},
+                                           DangerRun{"c3_l10_fan", Level(30), Danger::Seen},
                                            // Through the wide gap without shrinking: the post guard looks down it.
                                            DangerRun{"c4_l04_gap", WithScreens(Level(34)), Danger::Seen},
                                            // Straight for the gap: the two waiting guards look across its mouth.
