@@ -47,6 +47,7 @@ void ZK_CoreData::LoadArchivedData() {
     Log::Error("~~~TableGlobalVariable has no row 1: the archive runs without its global tuning");
   }
 
+  _isLoaded = true;
   _fileReadWirte_Character.Init(Platform::DataDir().string() + "/" + kArchiveFileName);
   if (std::optional<ArchivedData_Character> stored = _fileReadWirte_Character.Read()) {
     _archivedData = std::move(*stored);

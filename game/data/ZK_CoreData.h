@@ -112,6 +112,8 @@ class ZK_CoreData : public Singleton<ZK_CoreData> {
   SCurrentGameData _curGameData;
   /// No archive was found at start: the first start on this device.
   bool _isFirstGame = false;
+  /// LoadArchivedData has run: the stored language and switches are the player's.
+  bool _isLoaded = false;
   /// Set when a run starts, cleared by the ad logic when a rewarded ad completes.
   bool _isADPlayer = false;
   /// Dirty: the archive has changes not yet written.
