@@ -252,6 +252,10 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            DangerRun{"c4_l06_alarm", Level(36), Danger::Seen},
                                            // The grids switched on and the watchers burnt, then into the west grid on the way to the exit.
                                            DangerRun{"c4_l06_grid", Level(36), Danger::PowerGrid},
+                                           // The crate run up the corridor at full speed smashes the window; straight through after it, under the post's nose.
+                                           DangerRun{"c4_l07_window", Level(37), Danger::Seen},
+                                           // The window smashed the same way, then round by the side passage: the alarm has posted a guard at its far end.
+                                           DangerRun{"c4_l07_smash", Level(37), Danger::Seen},
                                            // Straight at the exit gate, into the post's sight.
                                            DangerRun{"c5_l01_post", Level(41), Danger::Seen},
                                            // Waiting in the fan's stream: it carries the agent into the grid too.
