@@ -256,6 +256,10 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            DangerRun{"c4_l07_window", Level(37), Danger::Seen},
                                            // The window smashed the same way, then round by the side passage: the alarm has posted a guard at its far end.
                                            DangerRun{"c4_l07_smash", Level(37), Danger::Seen},
+                                           // Launched across the gap while the lane patrol still holds the landing's trap door open.
+                                           DangerRun{"c4_l08_trap", Level(38), Danger::Fall},
+                                           // Launched by the east box instead: it lands under the corner post's eyes.
+                                           DangerRun{"c4_l08_east", Level(38), Danger::Seen},
                                            // Straight at the exit gate, into the post's sight.
                                            DangerRun{"c5_l01_post", Level(41), Danger::Seen},
                                            // Waiting in the fan's stream: it carries the agent into the grid too.
