@@ -168,6 +168,9 @@ def effects(rate):
                                      (0.1, voice(note("E5"), 0.7, r, attack=0.01, decay=3, gain=0.4)),
                                      (0.2, voice(note("G5"), 0.7, r, attack=0.01, decay=3, gain=0.4)),
                                      (0.3, voice(note("C6"), 0.6, r, attack=0.01, decay=3.5, shape="bell", gain=0.4))]),
+        # The moment of being caught: a soft falling "uh-oh", short enough to end before the failure card.
+        "Caught": effect(0.7, r, [(0, voice(note("A5"), 0.25, r, attack=0.004, decay=6, shape="triangle", gain=0.5)),
+                                  (0.18, voice(note("E5"), 0.5, r, attack=0.004, decay=4, shape="triangle", gain=0.5, glide=note("C5")))]),
     }
 
 

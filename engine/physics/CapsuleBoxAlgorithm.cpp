@@ -186,7 +186,13 @@ void CapsuleBoxAlgorithm::processCollision(const btCollisionObjectWrapper* body0
   const float t0 = lineEnd(t, 0), t1 = lineEnd(t, 1);
   const float gap = std::sqrt(d2) - radius;
   if ((t1 - t0) * d.length() > kLine) {
-    const float ends = std::min(contactAt(t0), contactAt(t1));
+    // The far end goes into the manifold first. The order matters (a full
+    // manifold keeps the points that span the widest area, judged against
+    // those already in it), so it is spelled out rather than left to the
+    // compiler's order of evaluating arguments, which differs between GCC and clang.
+    const float farGap = contactAt(t1);
+    const float nearGap = contactAt(t0);
+    const float ends = std::min(nearGap, farGap);
     constexpr float kDeeper = 1e-3f;
     if (gap < ends - kDeeper) addContact(a + d * t, q, gap);
   } else {

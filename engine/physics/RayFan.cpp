@@ -6,7 +6,6 @@
 namespace tiptoe {
 namespace {
 
-constexpr float kInf = std::numeric_limits<float>::infinity();
 // Wedges are widened by this angle (radians) on both sides, far more than the
 // rounding of the corner projections, so no ray that can hit is ever skipped.
 constexpr float kWidenSin = 2e-3f;

@@ -92,6 +92,7 @@ std::unique_ptr<Display> Display::OpenOffscreen(int width, int height, int sampl
   if (!d->_frame->valid()) return nullptr;
   d->UpdateScreenSize();
   d->_lastPresent = Now();
+  Log::Info("offscreen " + std::to_string(width) + "x" + std::to_string(height) + ": " + d->_context->description());
   return d;
 }
 

@@ -4,10 +4,15 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "engine/core/Log.h"
 
 namespace tiptoe {
 namespace {
+
+bool gForceGles = false;
 
 void* SdlProc(const char* name) { return SDL_GL_GetProcAddress(name); }
 void* EglProc(const char* name) { return reinterpret_cast<void*>(eglGetProcAddress(name)); }
@@ -18,6 +23,14 @@ std::string GlString(const GLApi& gl, GLenum which) {
 }
 
 }  // namespace
+
+void GLContext::ForceGles(bool on) { gForceGles = on; }
+
+bool GLContext::glesForced() {
+  if (gForceGles) return true;
+  const char* env = std::getenv("TIPTOE_GLES");
+  return env && *env && std::string(env) != "0";
+}
 
 bool GLContext::FinishSetup(void* (*getProc)(const char*), const char* how, std::string* error) {
   const char* missing = nullptr;
@@ -61,8 +74,10 @@ std::shared_ptr<GLContext> GLContext::CreateSdl(const WindowOptions& options, bo
     bool gles;
   };
   const Attempt attempts[] = {{SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, false}, {SDL_GL_CONTEXT_PROFILE_ES, 3, 0, true}};
+  const bool esOnly = glesForced();
   std::string lastError;
   for (const Attempt& a : attempts) {
+    if (esOnly && !a.gles) continue;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, a.profile);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, a.major);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, a.minor);
@@ -114,7 +129,9 @@ std::shared_ptr<GLContext> GLContext::CreateEgl(std::string* error) {
     bool gles;
   };
   const Attempt attempts[] = {{EGL_OPENGL_API, EGL_OPENGL_BIT, false}, {EGL_OPENGL_ES_API, EGL_OPENGL_ES3_BIT, true}};
+  const bool esOnly = glesForced();
   for (const Attempt& a : attempts) {
+    if (esOnly && !a.gles) continue;
     if (!eglBindAPI(a.api)) continue;
     const EGLint configAttribs[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, a.renderable, EGL_NONE};
     EGLConfig config = nullptr;
@@ -134,7 +151,7 @@ std::shared_ptr<GLContext> GLContext::CreateEgl(std::string* error) {
     ctx->_gles = a.gles;
     break;
   }
-  if (!ctx->_eglContext) return fail("no GL 3.3 core or GLES 3.0 context");
+  if (!ctx->_eglContext) return fail(esOnly ? "no GLES 3.0 context" : "no GL 3.3 core or GLES 3.0 context");
   if (!ctx->FinishSetup(&EglProc, "egl-surfaceless", error)) return nullptr;
   return ctx;
 }

@@ -6,7 +6,9 @@
 // in any order.
 //
 // It asks for OpenGL 3.3 core and falls back to OpenGL ES 3.0 (gles() tells
-// the backend which shader version line to use).
+// the backend which shader version line to use). With ES forced (the
+// program's --gles, or TIPTOE_GLES=1 in the environment for tests and tools)
+// only OpenGL ES 3.0 is tried, so the phone's API runs on the desktop.
 #include <memory>
 #include <string>
 
@@ -31,6 +33,11 @@ class GLContext {
   /// A context without any display: SDL's offscreen video driver first, then
   /// EGL on the surfaceless platform (Mesa). nullptr with `error` set when both fail.
   static std::shared_ptr<GLContext> CreateOffscreen(std::string* error);
+
+  /// Only OpenGL ES 3.0 for every context made from now on (see above).
+  static void ForceGles(bool on);
+  /// ForceGles, or TIPTOE_GLES set to anything but "" or "0".
+  static bool glesForced();
 
   ~GLContext();
   GLContext(const GLContext&) = delete;

@@ -16,10 +16,6 @@
 namespace tiptoe {
 namespace {
 
-const char* const kDesktopPrefix = "#version 330 core\n";
-const char* const kEsPrefix =
-    "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision mediump sampler2D;\n";
-
 // Vertex inputs by fixed location, the same for every shader.
 const char* const kAttributes[] = {"a_Position", "a_Normal", "a_TexCoord", "a_Color"};
 
@@ -80,15 +76,11 @@ void GLRenderBackend::ReleaseDead() {
 // ---------------------------------------------------------------- programs
 
 bool GLRenderBackend::Build(const Shader& shader, unsigned variant, Program& out) {
-  std::string prefix = _context->gles() ? kEsPrefix : kDesktopPrefix;
-  if (variant & kVariantTextured) prefix += "#define TEXTURED\n";
-  if (variant & kVariantLocalLights) prefix += "#define LOCAL_LIGHTS\n";
   GLuint stages[2] = {0, 0};
   const GLenum kinds[2] = {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER};
-  const char* const defines[2] = {"#define VERTEX\n#line 1\n", "#define FRAGMENT\n#line 1\n"};
   bool ok = true;
   for (int s = 0; s < 2 && ok; ++s) {
-    std::string text = prefix + defines[s] + shader.source();
+    std::string text = shader.StageText(_context->gles(), s == 1, variant);
     const char* src = text.c_str();
     stages[s] = gl.CreateShader(kinds[s]);
     gl.ShaderSource(stages[s], 1, &src, nullptr);

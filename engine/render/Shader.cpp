@@ -171,6 +171,16 @@ std::shared_ptr<Shader> Shader::Find(std::string_view resourcePath) {
   return shader;
 }
 
+std::string Shader::StageText(bool gles, bool fragment, unsigned variant) const {
+  std::string text = gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision mediump sampler2D;\n"
+                          : "#version 330 core\n";
+  if (variant & kVariantTextured) text += "#define TEXTURED\n";
+  if (variant & kVariantLocalLights) text += "#define LOCAL_LIGHTS\n";
+  text += fragment ? "#define FRAGMENT\n#line 1\n" : "#define VERTEX\n#line 1\n";
+  text += _source;
+  return text;
+}
+
 std::shared_ptr<Shader> Shader::Fallback() {
   static std::shared_ptr<Shader> fallback = [] {
     auto s = std::make_shared<Shader>("Fallback", kFallbackSource);

@@ -79,6 +79,11 @@ class Shader {
   uint64_t id() const { return _id; }
   /// GLSL without a version line; see the header comment.
   const std::string& source() const { return _source; }
+  /// The whole text one stage is compiled from: the version line of the
+  /// dialect (GLSL 3.30 core, or GLSL ES 3.00 with default precisions), the
+  /// variant's defines, the stage's define, then source(). The backend
+  /// compiles exactly this, and the offline shader check validates it.
+  std::string StageText(bool gles, bool fragment, unsigned variant) const;
   bool isFallback() const { return _fallback; }
   /// The variant bits the source reads (see the header comment); others are dropped.
   unsigned variants() const { return _variants; }

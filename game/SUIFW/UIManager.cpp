@@ -51,7 +51,7 @@ void UIManager::Awake() {
     World::Current().DontDestroyOnLoad(root);
   }
   try {
-    ConfigManagerByJson config(std::string(SysDefine::SYS_PATH_UIFORMS_CONFIG_INFO));
+    ConfigManagerByJson config{std::string(SysDefine::SYS_PATH_UIFORMS_CONFIG_INFO)};
     _DicFormsPaths = ConfigManagerByJson::AppSetting();
   } catch (const JsonAnlysisException& e) {
     // Without the table no form can be opened; every attempt says so in the log.

@@ -67,9 +67,12 @@ void ZK_Game::Awake() {
   };
   ProvideProgressionHooks();
   Application::SetTargetFrameRate(40);
-  DataModule::DataModuleManager::instance()->LoadAllDataModule();
+  const bool tablesLoaded = DataModule::DataModuleManager::instance()->LoadAllDataModule();
   ZK_Time::instance()->Init();
-  ZK_CoreData::instance()->LoadArchivedData();
+  // Without its tables the game holds no texts, prices or levels, and its
+  // first save would write that empty game over the player's archive.
+  if (tablesLoaded) ZK_CoreData::instance()->LoadArchivedData();
+  else ZK_CoreData::instance()->KeepArchiveUntouched();
   CallHook(GameHooks::Get().initAdLogic);
   CallHook(GameHooks::Get().initUICoordinator);
   SetGameState(EGameState::Loading);
@@ -177,14 +180,38 @@ void ZK_Game::EnterState(EGameState value) {
   }
 }
 
-void ZK_Game::CharacterDead() {
+namespace {
+// A short falling sting; a one-shot effect, so the sound switch silences it.
+const PrefabRef kCaughtSound{"Audio/Caught"};
+}  // namespace
+
+int DeathCauseTextID(EDeathCause cause) {
+  switch (cause) {
+    case EDeathCause::Spotted: return 19;
+    case EDeathCause::WokenSleeper: return 720;
+    case EDeathCause::Laser: return 721;
+    case EDeathCause::PowerGrid: return 722;
+    case EDeathCause::TrapDoor: return 723;
+    case EDeathCause::Fall: return 724;
+  }
+  return 19;
+}
+
+void ZK_Game::CharacterDead(EDeathCause cause) {
   if (_gameState != EGameState::Playing) return;
+  _deathCause = cause;
+  _caughtTime = Time::time();
+  PlayAudio(kCaughtSound);
   SetAgents(ECharacterState::Dead);
   SetGameState(EGameState::Revive);
   ZK_SceneManager* scene = ZK_SceneManager::instance();
   const std::string param =
       scene->CurLevelType() != ELevelType::Normal ? "0" : std::to_string(scene->_archiveInfo._curLevelIndex + 1);
   CallHook(GameHooks::Get().analyticsLevelDeath, param);
+}
+
+bool ZK_Game::InCaughtBeat() const {
+  return _gameState == EGameState::Revive && _caughtTime >= 0 && Time::time() - _caughtTime < kCaughtBeat;
 }
 
 void ZK_Game::GamePass() { ZK_SceneManager::instance()->GamePass(); }

@@ -9,6 +9,7 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/PrefabRef.h"
 #include "game/audio/EAudioType.h"
+#include "game/core/EDeathCause.h"
 #include "game/core/EGameState.h"
 #include "game/core/Mono_Singleton_DontDestroyOnLoad.h"
 #include "game/level/ELevelType.h"
@@ -38,8 +39,16 @@ class ZK_Game : public Mono_Singleton_DontDestroyOnLoad<ZK_Game> {
   void Init();
   bool IsInitialized() const { return _initialized; }
 
-  /// The agent was caught or fell; only in Playing.
-  void CharacterDead();
+  /// The agent was caught or fell; only in Playing. `cause` is kept for the
+  /// failure card, and the caught moment (a sting, the frozen floor under the
+  /// HUD) lasts kCaughtBeat seconds before the card shows.
+  void CharacterDead(EDeathCause cause = EDeathCause::Spotted);
+  /// Seconds between the catch and the failure card.
+  static constexpr float kCaughtBeat = 1.f;
+  /// True from the catch until the failure card shows.
+  bool InCaughtBeat() const;
+  /// What ended the last failed run.
+  EDeathCause DeathCause() const { return _deathCause; }
   void GamePassing() { SetGameState(EGameState::GamePassing); }
   /// The pass animation is over: the catalogue counts the level and shows the success.
   void GamePass();
@@ -86,6 +95,9 @@ class ZK_Game : public Mono_Singleton_DontDestroyOnLoad<ZK_Game> {
   void ApplyStartOptions();
 
   bool _initialized = false;
+  EDeathCause _deathCause = EDeathCause::Spotted;
+  /// Game time of the last catch.
+  float _caughtTime = -1;
   /// ApplyStartOptions is due on the first GameMain frame after Init.
   bool _startOptionsPending = false;
 };

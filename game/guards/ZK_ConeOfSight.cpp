@@ -30,6 +30,10 @@ void ZK_ConeOfSight::MaterialCloner() {
   if (m_ConeOfSightMat) m_ConeOfSightMat->SetFloat("_SightAngle", _sightAngle);
 }
 
+void ZK_ConeOfSight::Alarm() {
+  if (m_ConeOfSightMat) m_ConeOfSightMat->SetColor("_Color", Color(1.f, 0.16f, 0.12f, 0.7f));
+}
+
 void ZK_ConeOfSight::LateUpdate() {
   if (_initialized) UpdateViewDepthBuffer();
 }

@@ -37,6 +37,8 @@ class ZK_ConeOfSight : public Component {
   void Init(ZK_GuardBase* guard);
   void LateUpdate() override;
   void UpdateViewDepthBuffer();
+  /// The fan turns red: this guard has seen the agent.
+  void Alarm();
 
  private:
   void MaterialCloner();

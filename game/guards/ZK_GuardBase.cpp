@@ -92,10 +92,10 @@ void ZK_GuardBase::TurnToward(const Vec3& direction) {
 }
 
 ZK_Effect* ZK_GuardBase::PlayBodyEffect(const PrefabRef& effect) {
-  auto* effects = Zk_EffectManager::existing();
-  if (!effects) return nullptr;
+  // The manager is made on first use, as the agent's effects make it: a guard
+  // may well be the first to show one.
   Transform* body = Body();
-  return effects->PlayEffect(effect, body, body->position());
+  return Zk_EffectManager::instance()->PlayEffect(effect, body, body->position());
 }
 
 bool IsAgentCamouflaged() {

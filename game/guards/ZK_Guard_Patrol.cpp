@@ -93,7 +93,11 @@ void ZK_Guard_Patrol::SightCheck() {
   if (isTouchPush) return;
   auto catchAgent = [this] {
     FindChar();
-    if (auto* game = ZK_Game::existing()) game->CharacterDead();
+    // Every kind that sees through a cone shows the catch alike, whatever its
+    // own reaction: the fan turns red and the "!" pops over its head.
+    if (_cone) _cone->Alarm();
+    if (auto* scene = ZK_SceneManager::existing()) ReplaceEffect(scene->_symbolEffect);
+    if (auto* game = ZK_Game::existing()) game->CharacterDead(EDeathCause::Spotted);
   };
   if (auto* agent = ZK_Character::existing(); agent && agent->gameObject()->activeInHierarchy() &&
                                               Sees(agent->transform()->position())) {

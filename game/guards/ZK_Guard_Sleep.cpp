@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "game/core/ZK_Game.h"
+#include "game/level/ZK_SceneManager.h"
 #include "game/player/ZK_Character.h"
 
 namespace tiptoe {
@@ -38,8 +39,9 @@ void ZK_Guard_Sleep::WakeUp() {
   Invoke("FreezePose", 1.f, [this] {
     if (_anim) _anim->SetEnabled(false);
   });
-  if (!IsAgentCamouflaged())
-    if (auto* game = ZK_Game::existing()) game->CharacterDead();
+  if (IsAgentCamouflaged()) return;
+  if (auto* scene = ZK_SceneManager::existing()) PlayBodyEffect(scene->_symbolEffect);
+  if (auto* game = ZK_Game::existing()) game->CharacterDead(EDeathCause::WokenSleeper);
 }
 
 void ZK_Guard_Sleep::SetGuardState(EGuardState value) {

@@ -6,6 +6,7 @@
 #include "game/core/ZK_Game.h"
 #include "game/level/ZK_FloorData.h"
 #include "game/level/ZK_SceneManager.h"
+#include "game/props/PropRules.h"
 
 namespace tiptoe::AgentLinks {
 
@@ -20,8 +21,9 @@ EGameState GameState() {
 void SetGameState(EGameState state) {
   if (ZK_Game* game = ZK_Game::existing()) game->SetGameState(state);
 }
-void CharacterDead() {
-  if (ZK_Game* game = ZK_Game::existing()) game->CharacterDead();
+void CharacterFell(const Vec3& where) {
+  if (ZK_Game* game = ZK_Game::existing())
+    game->CharacterDead(FellThroughTrapDoor(where) ? EDeathCause::TrapDoor : EDeathCause::Fall);
 }
 void GamePass() {
   if (ZK_Game* game = ZK_Game::existing()) game->GamePass();

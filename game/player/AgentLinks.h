@@ -21,7 +21,8 @@ namespace AgentLinks {
 
 EGameState GameState();
 void SetGameState(EGameState state);
-void CharacterDead();
+/// The agent at `where` fell below the floor: the run fails (through a trap door or off an edge).
+void CharacterFell(const Vec3& where);
 void GamePass();
 
 ELevelType CurLevelType();

@@ -37,6 +37,9 @@ constexpr float kDragSpeed = 0.77f;
 constexpr float kApproachLeg = 0.2f;
 /// Height below which the agent has fallen out of the level.
 constexpr float kFallHeight = -10;
+// The agent's centre this low has sunk through the floor: where it did tells a
+// trap door from an edge, before the fall drifts it sideways.
+constexpr float kSunkHeight = -0.3f;
 
 /// An Euler angle in 0..360 as a signed angle in (-180, 180].
 float Signed(float degrees) { return degrees > 180 ? degrees - 360 : degrees; }
@@ -109,6 +112,7 @@ void ZK_CharacterCore<Self>::EnterState(ECharacterState value) {
       break;
     case ECharacterState::Playing:
       LastCenterPos = Vec2(0);
+      _sunk = false;
       break;
     case ECharacterState::Passing: {
       _passAnimTimer = 0;
@@ -142,7 +146,11 @@ void ZK_CharacterCore<Self>::DoUpdate(float) {
         TiltMotion();
       else
         FingerMotion();
-      if (this->transform()->position().y <= kFallHeight) AgentLinks::CharacterDead();
+      if (!_sunk && this->transform()->position().y < kSunkHeight) {
+        _sunk = true;
+        _sunkAt = this->transform()->position();
+      }
+      if (this->transform()->position().y <= kFallHeight) AgentLinks::CharacterFell(_sunkAt);
       if (_knife && _knife->gameObject()->activeInHierarchy()) _knife->DoUpdata();
       break;
     case ECharacterState::Passing:

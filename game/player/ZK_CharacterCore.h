@@ -177,6 +177,9 @@ class ZK_CharacterCore : public Mono_Singleton_DontDestroyOnLoad<Self> {
   bool _isInvisible = false;
   RoutineId _passRoutine;
   bool _inPassAnim = false;
+  /// Where the agent first sank below the floor in this run, if it did.
+  bool _sunk = false;
+  Vec3 _sunkAt{0};
 
  private:
   void EnterState(ECharacterState value);

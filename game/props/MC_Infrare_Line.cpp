@@ -78,7 +78,7 @@ Routine MC_Infrare_Line::Stroke(bool retract) {
 }
 
 void MC_Infrare_Line::Touched(GameObject* other) {
-  if (IsOnLayer(other, "Character")) EndLevelByHazard();
+  if (IsOnLayer(other, "Character")) EndLevelByHazard(EDeathCause::Laser);
 }
 
 void MC_Infrare_Line::OnCollisionEnter(const Collision& collision) { Touched(collision.gameObject); }

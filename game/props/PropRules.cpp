@@ -1,5 +1,6 @@
 #include "game/props/PropRules.h"
 
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "game/guards/ZK_GuardManager.h"
 #include "game/level/ZK_FloorData.h"
 #include "game/level/ZK_SceneManager.h"
+#include "game/props/ZK_Prop_BoardTrap.h"
 #include "game/player/ZK_Character.h"
 #include "game/player/ZK_Character2.h"
 
@@ -23,9 +25,9 @@ int LayerOf(std::string_view name) {
 
 bool IsOnLayer(const GameObject* go, std::string_view layerName) { return go && go->layer() == LayerOf(layerName); }
 
-void EndLevelByHazard() {
+void EndLevelByHazard(EDeathCause cause) {
   Log::Debug("GameOver");
-  if (auto* game = ZK_Game::existing()) game->CharacterDead();
+  if (auto* game = ZK_Game::existing()) game->CharacterDead(cause);
 }
 
 bool IsPlaying() {
@@ -44,6 +46,19 @@ void CurrentGuards(std::vector<ZK_GuardBase*>& out) {
   if (!floor || !floor->_guardManager) return;
   for (const auto& guard : floor->_guardManager->GuardList())
     if (guard) out.push_back(guard.Get());
+}
+
+bool FellThroughTrapDoor(const Vec3& where) {
+  ZK_FloorData* floor = CurrentFloor();
+  if (!floor) return false;
+  for (ZK_Prop_BoardTrap* trap : floor->gameObject()->GetComponentsInChildren<ZK_Prop_BoardTrap>()) {
+    // The two leaves span 4 x 4 units about the trap's origin. Nothing else
+    // lets the agent sink below the floor there, and the trap may have shut
+    // again by the time the fall is noticed, so the place decides.
+    const Vec3 local = trap->transform()->InverseTransformPoint(where);
+    if (std::abs(local.x) <= 2.5f && std::abs(local.z) <= 2.5f) return true;
+  }
+  return false;
 }
 
 Quat CurrentFloorRotation() {

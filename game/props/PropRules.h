@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "game/core/EDeathCause.h"
 
 namespace tiptoe {
 
@@ -19,9 +20,11 @@ inline bool IsOnLayer(const Component* c, std::string_view layerName) {
   return c && IsOnLayer(c->gameObject(), layerName);
 }
 
-/// A hazard touched the agent: the run fails (only while Playing). Lasers and
-/// power grids say so in the debug log.
-void EndLevelByHazard();
+/// A hazard touched the agent: the run fails by `cause` (only while Playing).
+/// Lasers and power grids say so in the debug log.
+void EndLevelByHazard(EDeathCause cause);
+/// Whether `where` (world position, where the agent sank below the floor) lies in a trap door of the current floor.
+bool FellThroughTrapDoor(const Vec3& where);
 
 /// The game is in its Playing state.
 bool IsPlaying();

@@ -73,7 +73,7 @@ void MC_PowerGrid_Line::ShockGuard(GameObject* body) {
 
 void MC_PowerGrid_Line::OnCollisionEnter(const Collision& collision) {
   if (IsOnLayer(collision.gameObject, "Character"))
-    EndLevelByHazard();
+    EndLevelByHazard(EDeathCause::PowerGrid);
   else if (IsOnLayer(collision.gameObject, "Guard"))
     ShockGuard(collision.gameObject);
 }
@@ -82,7 +82,7 @@ void MC_PowerGrid_Line::OnTriggerEnter(Collider* other) {
   if (!other) return;
   GameObject* go = other->gameObject();
   if (IsOnLayer(go, "Character")) {
-    EndLevelByHazard();
+    EndLevelByHazard(EDeathCause::PowerGrid);
     if (IsSecondAgent(go)) {
       if (auto* second = ZK_Character2::existing()) second->ElectricShock();
     } else if (auto* agent = ZK_Character::existing()) {

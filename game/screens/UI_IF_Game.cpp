@@ -33,6 +33,12 @@ using namespace screens;
 namespace {
 constexpr int kGun = 1, kReducer = 2, kPotion = 3;     // ESkillType
 constexpr int kUsable = 1, kCoolDown = 2;              // ESkillState
+// The run has just failed and the floor stands frozen under the HUD until the failure card shows.
+bool CaughtBeat() {
+  ZK_Game* g = ZK_Game::existing();
+  return g && g->InCaughtBeat();
+}
+
 EGameState State() {
   ZK_Game* g = ZK_Game::existing();
   return g ? g->GameState() : EGameState::None;
@@ -108,7 +114,7 @@ void UI_IF_Game::onUpdate() {
   if (state == EGameState::Playing && !Shown(_gameRoot.Get())) {
     Vis(_gameRoot.Get(), true);
     Refresh();
-  } else if (state != EGameState::Playing && Shown(_gameRoot.Get())) {
+  } else if (state != EGameState::Playing && Shown(_gameRoot.Get()) && !CaughtBeat()) {
     Vis(_gameRoot.Get(), false);
     if (_flying) StopRoutine(_flight);
     _flying = false;
@@ -216,15 +222,18 @@ void UI_IF_Game::RefreshMoneyNum(bool isDelay) {
 Routine UI_IF_Game::CountMoney(int from, int to, float wait, float duration) {
   if (wait > 0) co_await WaitSeconds{wait};
   if (_textCoin) _textCoin->fontSize = maxfontSize;
+  // The last count stays up one frame before the font shrinks back. (A break
+  // out of this loop between two suspensions crashes clang 14's coroutine
+  // splitting, so the loop ends on its condition.)
   float d = 0;
-  while (true) {
+  bool counted = false;
+  while (!counted) {
     d = std::min(d + Time::deltaTime(), duration);
     const float k = duration > 0 ? d / duration : 1.f;
     SetCoinText(static_cast<int>(static_cast<float>(from) + static_cast<float>(to - from) * k));
-    if (d >= duration) break;
+    counted = d >= duration;
     co_await WaitNextFrame{};
   }
-  co_await WaitNextFrame{};
   if (_textCoin) _textCoin->fontSize = minfontSize;
 }
 

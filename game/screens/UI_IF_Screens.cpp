@@ -46,15 +46,6 @@ void SetType(UIType& t, UIFormType kind, UIFormLucenyType mask) {
 }
 UI_Diplomats* UI() { return UI_Diplomats::instance(); }
 int Multiple() { return ZK_CoreData::_globalData.SettlementMultiple; }
-/// Pop-ups draw above every other form.
-void RaiseCanvas(BaseUIForm* form) {
-  form->Invoke("RaiseCanvas", 0.02f, [form] {
-    Canvas* c = form->GetComponent<Canvas>();
-    if (!c) c = form->gameObject()->AddComponent<Canvas>();
-    c->overrideSorting = true;
-    c->sortingOrder = 100;
-  });
-}
 std::string General(float v) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%g", v);
@@ -72,20 +63,28 @@ void UI_IF_GameRevive::Init() {
   RigisterButtonObjectEvent("BtnSkip", [](GameObject*) { ZK_SceneManager::instance()->CB_Skip(); });
 }
 
-void UI_IF_GameRevive::Refresh() {
+void UI_IF_GameRevive::RefreshLanguage() {
   GameObject* me = gameObject();
-  Vis(Find(me, "BtnSkip"), true);
-  ZK_SceneManager* scene = ZK_SceneManager::instance();
+  ZK_SceneManager* scene = ZK_SceneManager::existing();
+  if (!scene) return;
   if (scene->CurLevelType() != ELevelType::Normal)
     SetText(Get<Text>(me, "TextLevel"), TxtFmt(59, scene->PlotProgress(scene->CurLevelType())._curLevelIndex + 1));
   else
     SetText(Get<Text>(me, "TextLevel"), TxtFmt(16, scene->_archiveInfo._curLevelIndex + 1));
+  if (ZK_Game* game = ZK_Game::existing()) SetText(Get<Text>(me, "Caught"), Txt(DeathCauseTextID(game->DeathCause())));
+}
+
+void UI_IF_GameRevive::Refresh() {
+  GameObject* me = gameObject();
+  Vis(Find(me, "BtnSkip"), true);
+  RefreshLanguage();
   if (auto* icon = Get<Image>(me, "ImgSkinIcon"))
     if (ZK_SkinSystem* skins = ZK_SkinSystem::existing(); skins && skins->_curSkinInfo) icon->SetTexture(skins->_curSkinInfo->_icon);
   StopAllRoutines();
   Vis(Find(me, "root"), false);
   Vis(Find(me, "BGroot"), false);
-  Invoke("Reveal", 1.f, [this] {
+  // The card waits out the caught moment (the frozen floor, the guard's alarm).
+  Invoke("Reveal", ZK_Game::kCaughtBeat, [this] {
     if (!IsShow()) return;
     Vis(Find(gameObject(), "root"), true);
     Vis(Find(gameObject(), "BGroot"), true);
@@ -105,8 +104,13 @@ void UI_IF_Settlement::Init() {
   RigisterButtonObjectEvent("BtnClose", [](GameObject*) { ZK_Game::instance()->SetGameState(EGameState::GameMain); });
 }
 
+void UI_IF_Settlement::RefreshLanguage() {
+  if (ZK_SceneManager* scene = ZK_SceneManager::existing())
+    SetText(Get<Text>(gameObject(), "TextLevel"), TxtFmt(16, scene->_archiveInfo._curLevelIndex + 1));
+}
+
 void UI_IF_Settlement::Refresh() {
-  SetText(Get<Text>(gameObject(), "TextLevel"), TxtFmt(16, ZK_SceneManager::instance()->_archiveInfo._curLevelIndex + 1));
+  RefreshLanguage();
   Ref<Image> bg = Get<Image>(gameObject(), "BG");
   Ref<GameObject> root = Find(gameObject(), "root");
   if (bg) bg->color = Color(1, 1, 1, 0);
@@ -147,12 +151,18 @@ void UI_IF_SettlementSucceed::SetProgressText(float value, bool general) {
           (general ? General(value * 100.f) : std::to_string(static_cast<int>(value * 100.f))) + "%");
 }
 
+void UI_IF_SettlementSucceed::RefreshLanguage() {
+  // The level just won: the index has already moved on.
+  if (ZK_SceneManager* scene = ZK_SceneManager::existing())
+    SetText(Get<Text>(gameObject(), "TextLevel"), TxtFmt(16, scene->_archiveInfo._curLevelIndex));
+}
+
 void UI_IF_SettlementSucceed::Refresh() {
   GameObject* me = gameObject();
   UI()->HideCoinBG();
   ZK_SceneManager* scene = ZK_SceneManager::instance();
   SetText(Get<Text>(me, "TextCoin"), "+" + std::to_string(scene->CurrLevelMoneyNumber()));
-  SetText(Get<Text>(me, "TextLevel"), TxtFmt(16, scene->_archiveInfo._curLevelIndex));
+  RefreshLanguage();
   ZK_SkinSystem* skins = ZK_SkinSystem::instance();
   const bool allUnlocked = skins->SkinDropIsAllUnlock();
   Vis(Find(me, "SliderProgress"), !allUnlocked);
@@ -276,10 +286,8 @@ void UI_Item_Chest::ClickChest() {
 
 void UI_IF_ChestRoom::Init() {
   SetType(_CurrentUIType, UIFormType::Normal, UIFormLucenyType::Lucency);
-  auto back = [](GameObject*) {
-    ZK_Game::instance()->PlayAudio(EAudioType::BGM, true);
-    ZK_Game::instance()->GameContinue();
-  };
+  // The main music comes back when the room hides, whichever way it closes.
+  auto back = [](GameObject*) { ZK_Game::instance()->GameContinue(); };
   RigisterButtonObjectEvent("BtnClose", back);
   RigisterButtonObjectEvent("BtnNoThanks", back);
   RigisterButtonObjectEvent("BtnAddKey", [this](GameObject*) {
@@ -309,7 +317,10 @@ void UI_IF_ChestRoom::FitChests() {
 
 void UI_IF_ChestRoom::Refresh() {
   FitChests();
-  ZK_Game::instance()->PlayAudio(EAudioType::OpenGift, false);
+  // The room's tune takes the music's place (one music object, under the
+  // music switch); started as an effect it would loop on after the room and
+  // pile up one more copy per visit.
+  ZK_Game::instance()->PlayAudio(EAudioType::OpenGift, true);
   Vis(Find(gameObject(), "EffectStar"), false);
   UI()->HideCoinBG();
   ZK_RewardSystem* rewards = ZK_RewardSystem::instance();
@@ -394,6 +405,7 @@ void UI_IF_ChestRoom::onUpdate() {
 
 void UI_IF_ChestRoom::OnHide() {
   UI()->ShowCoinBG();
+  ZK_Game::instance()->PlayAudio(EAudioType::BGM, true);
   for (const Ref<UI_Item_Chest>& c : _chests)
     if (c) c->RemoveEffect();
   StopAllRoutines();
@@ -405,6 +417,7 @@ void UI_IF_Setting::Init() {
   SetType(_CurrentUIType, UIFormType::PopUp, UIFormLucenyType::ImPenetrable);
   RigisterButtonObjectEvent("BtnClose", [this](GameObject*) { CloseUIForm("Setting"); });
   RigisterButtonObjectEvent("BtnPrivacyPolicy", [](GameObject*) { ZK_AD_Logic::instance()->Open_GDPR(); });
+  RigisterButtonObjectEvent("BtnLanguage", [this](GameObject*) { OpenUIForm("SelectLanguage"); });
   Vis(Find(gameObject(), "BtnRestore"), false);
   auto bind = [this](const char* name, void (ZK_CoreData::*set)(bool)) {
     GameObject* go = Find(gameObject(), name);

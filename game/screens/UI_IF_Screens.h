@@ -24,7 +24,8 @@ class UI_IF_GameRevive : public BaseUIForm {
 
  public:
   void Init() override;
-  void RefreshLanguage() override {}
+  /// The level title and the caption naming what ended the run.
+  void RefreshLanguage() override;
   void Refresh() override;
   void onUpdate() override {}
   void OnHide() override;
@@ -37,7 +38,8 @@ class UI_IF_Settlement : public BaseUIForm {
   float fadeTimer = 0;
   static constexpr float fadeTime = 0.5f;
   void Init() override;
-  void RefreshLanguage() override {}
+  /// The level title.
+  void RefreshLanguage() override;
   void Refresh() override;
   void onUpdate() override {}
 };
@@ -48,7 +50,8 @@ class UI_IF_SettlementSucceed : public BaseUIForm {
  public:
   float timer = 0;
   void Init() override;
-  void RefreshLanguage() override {}
+  /// The level title.
+  void RefreshLanguage() override;
   void Refresh() override;
   void onUpdate() override;
   void OnHide() override;

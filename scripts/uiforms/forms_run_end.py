@@ -8,7 +8,7 @@ FORMS["GameRevive"] = form("GameRevive", "UI_IF_GameRevive", [
     node("root", full(), [], [
         panel("Panel", at(0, 60, 900, 1000), [
             label("TextLevel", at(0, 340, 800, 100), "Level 1", 72, ACCENT, bold=True),
-            label("Caught", at(0, 230, 800, 90), "You were spotted!", 64, tid=19),
+            label("Caught", at(0, 230, 800, 90), "You were spotted!", 64),
             icon("ImgSkinIcon", at(0, 20, 260, 260), None),
             button("BtnRevive", at(0, -190, 600, 150), ACCENT, "Retry", tid=20, ink=INK, size=64),
             node("SkipRoot", at(0, -345, 600, 120), [], [button("BtnSkip", full(), BLUE, "Skip Level", tid=21, size=52)])]),

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Display.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GLContext.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -148,6 +149,13 @@ class RenderPixelsTest : public EngineFixture {
   }
   static inline Display* display = nullptr;
 };
+
+// ctest runs this suite twice, the second time with OpenGL ES forced; that
+// run must really draw through ES, or it proves nothing about phones.
+TEST_F(RenderPixelsTest, AForcedEsRunDrawsThroughOpenGlEs) {
+  if (!GLContext::glesForced()) GTEST_SKIP() << "only meaningful with TIPTOE_GLES=1 (the gles. copies of these tests)";
+  EXPECT_NE(display->description().find("OpenGL ES"), std::string::npos) << display->description();
+}
 
 TEST_F(RenderPixelsTest, ConeIsDrawnToEachDirectionsDepthOverTheFloor) {
   GameObject* cam = GameObject::Create("Camera");

@@ -119,7 +119,7 @@ using ShippedSounds = GameFixture;
 
 TEST_F(ShippedSounds, EveryTemplateLoadsWithItsClip) {
   for (const char* path : {"Audio/BGM", "Audio/OpenGift", "Audio/Blast", "Audio/Shoot", "Audio/ScreenShot",
-                           "Audio/GainDiamond", "Audio/RandomModel", "Audio/GainModel"}) {
+                           "Audio/GainDiamond", "Audio/RandomModel", "Audio/GainModel", "Audio/Caught"}) {
     GameObject* go = PrefabRef(path).Instantiate();
     ASSERT_NE(go, nullptr) << path;
     auto* sound = go->GetComponent<ZK_Sound>();

@@ -53,6 +53,19 @@ GameBootOptions WithScreens(GameBootOptions options) {
   return options;
 }
 
+// What the failure card may name for each danger: a fall is either kind.
+bool CardNames(Danger danger, EDeathCause cause) {
+  switch (danger) {
+    case Danger::Seen: return cause == EDeathCause::Spotted;
+    case Danger::WokenSleeper: return cause == EDeathCause::WokenSleeper;
+    case Danger::Laser: return cause == EDeathCause::Laser;
+    case Danger::PowerGrid: return cause == EDeathCause::PowerGrid;
+    case Danger::Fall: return cause == EDeathCause::Fall || cause == EDeathCause::TrapDoor;
+    case Danger::None: return false;
+  }
+  return false;
+}
+
 void PrintTo(const DangerRun& run, std::ostream* os) { *os << run.name << " (" << DangerName(run.danger) << ")"; }
 
 class ShippedDangerTest : public GameRun, public ::testing::WithParamInterface<DangerRun> {
@@ -125,6 +138,8 @@ TEST_P(ShippedDangerTest, WalkingIntoTheDangerFailsTheRunThatWay) {
   ASSERT_EQ(game().GameState(), S::Revive) << "the finger reached the exit";
   EXPECT_EQ(ZK_Character::existing()->CharacterState(), ECharacterState::Dead);
   EXPECT_EQ(std::string(DangerName(Cause())), DangerName(run.danger));
+  EXPECT_TRUE(CardNames(run.danger, game().DeathCause()))
+      << "the failure card names cause " << static_cast<int>(game().DeathCause()) << " for a " << DangerName(run.danger);
   if (std::string_view(run.skills).find("potion") != std::string_view::npos) {
     EXPECT_TRUE(ZK_ItemSystem::AgentIsPotioning()) << "the potion was to be in effect when the run failed";
   }
@@ -193,8 +208,82 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            DangerRun{"c2_l10_patrol", Level(20), Danger::Seen},
                                            // Onto the trap door while the switch still holds it open.
                                            DangerRun{"c2_l10_trapdoor", Level(20), Danger::Fall},
+                                           // Straight up at once, while the patrol waits on the trap door's switch,
+                                           // and out in front of the patrol as it leaves the switch.
+                                           DangerRun{"c3_l01_trapdoor", Level(21), Danger::Fall},
+                                           DangerRun{"c3_l01_patrol", Level(21), Danger::Seen},
+                                           // Straight up into the gap, and launched by the west box into the
+                                           // post guard's view.
+                                           DangerRun{"c3_l02_gap", Level(22), Danger::Fall},
+                                           DangerRun{"c3_l02_post", Level(22), Danger::Seen},
+                                           // Out of the cage by the short east lane, into the face of the slow
+                                           // patrol walking down it.
+                                           DangerRun{"c3_l03_patrol", WithScreens(Level(23)), Danger::Seen},
+                                           // Through the corridor with the fan off, into the face of its long-sighted
+                                           // patrol, and with the fan on but lingering in its stream, which blows the
+                                           // agent down the corridor into the pinned patrol's view.
+                                           DangerRun{"c3_l04_patrol", Level(24), Danger::Seen},
+                                           DangerRun{"c3_l04_wind", Level(24), Danger::Seen},
+                                           // Into the lane at once, and with the trap door worked too early: the
+                                           // patrol walks over it closed and meets the agent in the lane.
+                                           DangerRun{"c3_l05_patrol", Level(25), Danger::Seen},
+                                           DangerRun{"c3_l05_early", Level(25), Danger::Seen},
+                                           // Straight for the door its watch guard looks through, and through it only
+                                           // after the watch has come back from the broken pane.
+                                           DangerRun{"c3_l06_watch", Level(26), Danger::Seen},
+                                           DangerRun{"c3_l06_late", Level(26), Danger::Seen},
                                            // Through the wide gap without shrinking: the post guard looks down it.
                                            DangerRun{"c4_l04_gap", WithScreens(Level(34)), Danger::Seen},
+                                           // Straight for the gap: the two waiting guards look across its mouth.
+                                           DangerRun{"c4_l01_gap", Level(31), Danger::Seen},
+                                           // Straight up into the door's beam.
+                                           DangerRun{"c4_l02_laser", Level(32), Danger::Laser},
+                                           // The key fetched, then on to the door without stepping on the plate again: the door's beam is back first.
+                                           DangerRun{"c4_l02_late", Level(32), Danger::Laser},
+                                           // Straight for the exit across the west sleeper's rug.
+                                           DangerRun{"c4_l03_rug", Level(33), Danger::WokenSleeper},
+                                           // Straight up the middle of the lane: the first crate is shoved onto the west rug.
+                                           DangerRun{"c4_l03_crate", Level(33), Danger::WokenSleeper},
+                                           // Out of the gap at once, without the crate, as the lane patrol walks towards it.
+                                           DangerRun{"c4_l03_patrol", Level(33), Danger::Seen},
+                                           // Straight up through the turnstile: its arms shove the agent across the east post's view.
+                                           DangerRun{"c4_l05_middle", Level(35), Danger::Seen},
+                                           // Up past the shout guard without the grids: its alarm sends the two watchers to the gap.
+                                           DangerRun{"c4_l06_alarm", Level(36), Danger::Seen},
+                                           // The grids switched on and the watchers burnt, then into the west grid on the way to the exit.
+                                           DangerRun{"c4_l06_grid", Level(36), Danger::PowerGrid},
+                                           // Straight at the exit gate, into the post's sight.
+                                           DangerRun{"c5_l01_post", Level(41), Danger::Seen},
+                                           // Waiting in the fan's stream: it carries the agent into the grid too.
+                                           DangerRun{"c5_l01_fan", Level(41), Danger::PowerGrid},
+                                           // For the first key at once, while the west patrol walks toward its doorway.
+                                           DangerRun{"c5_l02_west", Level(42), Danger::Seen},
+                                           // Into the coin room while the gate patrol walks south, facing the door.
+                                           DangerRun{"c5_l03_gate", WithScreens(Level(43)), Danger::Seen},
+                                           // Straight for the exit through the south sleeper's zone.
+                                           DangerRun{"c5_l04_sleeper", Level(44), Danger::WokenSleeper},
+                                           // Straight on: no platform under the agent in the first gap.
+                                           DangerRun{"c5_l05_gap", Level(45), Danger::Fall},
+                                           // Over the first gap and straight through the beam without its switch.
+                                           DangerRun{"c5_l05_laser", Level(45), Danger::Laser},
+                                           // The crate pushed through the window breaks it and calls the alarm guard.
+                                           DangerRun{"c5_l06_glass", Level(46), Danger::Seen},
+                                           // At the exit door's switch while the west patrol walks toward it.
+                                           DangerRun{"c5_l07_west", Level(47), Danger::Seen},
+                                           // Straight at the exit: its grid is live until the switch by the door is pressed.
+                                           DangerRun{"c5_l08_grid", Level(48), Danger::PowerGrid},
+                                           // Up the west lane into the west patrol's face.
+                                           DangerRun{"c5_l08_patrol", Level(48), Danger::Seen},
+                                           // At the post without the crate in front: it sees the agent come.
+                                           DangerRun{"c5_l09_post", Level(49), Danger::Seen},
+                                           // Into the hall while the waiting patrol looks down it.
+                                           DangerRun{"c5_l09_wait", Level(49), Danger::Seen},
+                                           // Past the laser's switch: the beam is still up.
+                                           DangerRun{"c5_l10_laser", Level(50), Danger::Laser},
+                                           // Over the trap door while the walled-in patrol stands on its switch.
+                                           DangerRun{"c5_l10_trapdoor", Level(50), Danger::Fall},
+                                           // For the key before the key patrol has turned its back.
+                                           DangerRun{"c5_l10_patrol", Level(50), Danger::Seen},
                                            // Straight up without first sliding the second agent along its stub.
                                            DangerRun{"mirror_02_pit", Plot(ELevelType::Mirror, 2), Danger::Fall},
                                            // Straight up: the second agent walks past the east post's nose.
@@ -253,6 +342,28 @@ INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
                                            // The winning way with two seconds lost at the switch: the
                                            // patrols are walking back towards the bridge by then.
                                            DangerRun{"space_06_patrol", Plot(ELevelType::Space, 6), Danger::Seen}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A trap door and an edge both end in a fall; the card tells which.
+struct FallRun {
+  const char* name;
+  GameBootOptions options;
+  EDeathCause cause;
+};
+void PrintTo(const FallRun& run, std::ostream* os) { *os << run.name; }
+
+class ShippedFallTest : public GameRun, public ::testing::WithParamInterface<FallRun> {};
+
+TEST_P(ShippedFallTest, TheCardTellsATrapDoorFromAnEdge) {
+  Boot(GetParam().options, std::string("danger/") + GetParam().name);
+  ASSERT_TRUE(StepUntilState(S::Revive, 700));
+  EXPECT_EQ(static_cast<int>(game().DeathCause()), static_cast<int>(GetParam().cause));
+}
+
+INSTANTIATE_TEST_SUITE_P(Floors, ShippedFallTest,
+                         ::testing::Values(FallRun{"c2_l10_trapdoor", Level(20), EDeathCause::TrapDoor},
+                                           FallRun{"c2_l08_pit", Level(18), EDeathCause::Fall},
+                                           FallRun{"mirror_02_pit", Plot(ELevelType::Mirror, 2), EDeathCause::Fall}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

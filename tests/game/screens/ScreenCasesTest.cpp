@@ -8,6 +8,8 @@
 #include <set>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -15,8 +17,12 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/audio/ZK_AudioPlayback.h"
+#include "game/audio/ZK_GameData.h"
+#include "game/audio/ZK_Sound.h"
 #include "game/items/ZK_SkillBase.h"
 #include "game/items/ZK_SkillSystem.h"
+#include "game/level/ZK_ResourcePool.h"
 #include "game/progression/ZK_RewardSystem.h"
 #include "game/progression/ZK_SkinSystem.h"
 #include "game/progression/ZK_TrailingSystem.h"
@@ -309,6 +315,48 @@ TEST_F(ScreenCasesTest, TheStarStandsOnTheNinthChestOpenedWhereverItIs) {
     return (c[0] + c[2]) * 0.5f;
   };
   EXPECT_LT(glm::length(centre(Child("ChestRoom", "EffectStar")) - centre(room->chests()[0]->gameObject())), 1.f);
+}
+
+// The clip of every looping sound heard now, music and effects alike.
+std::vector<const AudioClip*> LoopsHeard() {
+  std::vector<const AudioClip*> clips;
+  for (ZK_Sound* s : ZK_AudioPlayback::instance()->gameObject()->GetComponentsInChildren<ZK_Sound>())
+    if (s->_isLoop && s->_source && s->_source->isPlaying()) clips.push_back(s->_clip.get());
+  return clips;
+}
+
+TEST_F(ScreenCasesTest, TheChestRoomsTuneReplacesTheMusicOnlyWhileTheRoomIsOpen) {
+  BootOnScreens({});
+  auto clipOf = [](EAudioType type) {
+    ZK_Sound* sound = ZK_ResourcePool::instance()->TakeObject<ZK_Sound>(ZK_GameData::instance()->GetAudioClip(type));
+    const AudioClip* clip = sound->_clip.get();
+    sound->Resource_Destory();
+    return clip;
+  };
+  const std::vector<const AudioClip*> main{clipOf(EAudioType::BGM)}, gift{clipOf(EAudioType::OpenGift)};
+  ASSERT_NE(main, gift);
+  ASSERT_EQ(LoopsHeard(), main);
+  for (int visit = 1; visit <= 2; ++visit) {
+    SCOPED_TRACE(visit);
+    Enter(S::SettlementSucceed);  // the room follows a won level
+    data().SetCardNumber(3);
+    game().CheckChestRoom();
+    Step(3, kDt);
+    ASSERT_TRUE(D::Shown("ChestRoom"));
+    EXPECT_EQ(LoopsHeard(), gift) << "the room's tune alone, in the music's place";
+    data().SetCardNumber(0);  // spent: the room offers its way out
+    Form<UI_IF_ChestRoom>("ChestRoom")->CB_KeyNumberChanged();
+    Frames(0.4f);
+    ASSERT_TRUE(D::Press("ChestRoom", "BtnNoThanks"));
+    Step(3, kDt);
+    EXPECT_FALSE(D::Shown("ChestRoom"));
+    EXPECT_EQ(LoopsHeard(), main) << "the main music alone once the room is closed";
+  }
+  data().SetCardNumber(3);
+  game().CheckChestRoom();
+  Step(3, kDt);
+  data().SetBGMAudioOn(false);
+  EXPECT_TRUE(LoopsHeard().empty()) << "the music switch silences the room's tune";
 }
 
 // ------------------------------------------------------------ pop-ups
