@@ -20,8 +20,9 @@ struct GameBootOptions {
   int plotIndex = 0;
   /// Where each game state change is printed as one line ("state Playing"); none: not printed.
   std::FILE* stateLines = nullptr;
-  /// The screens (UI coordinator and forms); off for runs that test the game without them.
-  bool screens = false;
+  /// The screens (UI coordinator and forms), as the program shows them; off for runs
+  /// that test the game without them.
+  bool screens = true;
   /// The HUD's developer test panel can be opened (its button is shown).
   bool devPanel = false;
 };

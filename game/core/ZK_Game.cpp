@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "game/DataModule/DataModuleManager.h"
 #include "game/audio/ZK_AudioPlayback.h"
@@ -103,6 +104,10 @@ void ZK_Game::Init() {
   CallHook(hooks.initNotifications);
   CallHook(hooks.initSignIn);
   CallHook(hooks.initTasks);
+  // Scripted and recorded input is timed from the frame after this one; loading
+  // takes more or fewer frames depending on the screens, so the fixed steps
+  // (movement, physics) restart their cadence here to meet that input alike.
+  World::Current().RestartFixedSteps();
   SetGameState(EGameState::GameMain);
   ZK_AudioPlayback::instance()->Init();
   PlayAudio(static_cast<EAudioType>(kAudioBGM), true);
