@@ -37,7 +37,7 @@ FORMS["Tips"] = form("Tips", "UI_IF_Tips", [
         label("TextTips", at(0, 30, 760, 300), "", 50),
         label("TextNum", at(0, -120, 760, 60), "", 44),
         button("BtnOK", at(0, -250, 460, 130), ACCENT, "OK", tid=44, ink=INK),
-        glyph_button("BtnClose", at(380, 300, 100, 100), RED, "Close")]),
+        glyph_button("BtnClose", at(380, 300, 110, 110), RED, "Close")]),
 ])
 
 FORMS["RateUs"] = form("RateUs", "UI_IF_RateUs", [
