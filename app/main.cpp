@@ -258,6 +258,7 @@ int main(int argc, char** argv) {
     int played = 0;
     while (played < frames && !StopSignals::Received()) {
       world.Tick(replay && played < replay->FrameCount() ? replay->FrameSeconds(played) : dt);
+      if (offscreen) offscreen->Present();
       ++played;
     }
     Log::Info("headless run finished after " + std::to_string(played) + " frames");

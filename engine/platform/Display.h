@@ -74,7 +74,8 @@ class Display {
   bool quitRequested() const { return _quit; }
 
   /// Shows the last frame (window) and waits so frames are at least
-  /// 1 / cap seconds apart. Returns the seconds since the previous Present.
+  /// 1 / cap seconds apart; offscreen it hands the frame to the renderer at
+  /// once and waits until it is drawn. Returns the seconds since the previous Present.
   double Present();
   /// Frames per second to cap at; 0 uses Application::targetFrameRate().
   void SetFrameCap(int fps) { _frameCap = fps; }

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <optional>
 
+#include "engine/core/EngineStateRegistry.h"
 #include "engine/core/Log.h"
 
 namespace tiptoe {
@@ -176,5 +177,8 @@ void Platform::Reset() {
   s.dataDir.clear();
   s.opener = nullptr;
 }
+namespace {
+const bool kStateReset = EngineStateRegistry::Add(&Platform::Reset);
+}  // namespace
 
 }  // namespace tiptoe
