@@ -265,6 +265,7 @@ TEST_F(PlotScreensTest, TheLanguagePopUpStoresTheChosenLanguage) {
   ASSERT_TRUE(D::Press("SelectLanguage", "3"));
   ASSERT_TRUE(D::Press("SelectLanguage", "btn_ok"));
   EXPECT_EQ(data().Language(), ELanguage::JA);
+  Step(8, kDt);  // the pop-up's hide animation
   EXPECT_FALSE(D::Shown("SelectLanguage"));
   // The choice is read at once: fixed labels and the forms' own texts switch to it.
   EXPECT_EQ(LanguageMgr::GetInstance()->Language(), ELanguage::JA);
