@@ -10,6 +10,8 @@
 #include <string>
 
 #include "app/DesktopWindow.h"
+#include "app/FlagChecks.h"
+#include "app/StopSignals.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -86,15 +88,15 @@ int main(int argc, char** argv) {
     return 0;
   }
   const bool headless = cl.Has("headless");
+  if (headless) StopSignals::Install();
   const int frames = cl.GetInt("frames", headless ? 1 : -1);
   const float dt = cl.GetFloat("dt", GameBoot::kDefaultHeadlessDt);
   if (cl.Has("frames") && frames < 0) return Fail("--frames must be 0 or more");
   if (!(dt > 0 && dt <= 1)) return Fail("--dt must lie in (0, 1] seconds");
 
   if (cl.Has("resources")) {
-    std::filesystem::path root = cl.GetText("resources");
-    if (!std::filesystem::is_directory(root)) return Fail("--resources: no folder " + root.string());
-    Resources::SetRoot(root);
+    if (!FlagChecks::ContentFolder("--resources", cl.GetText("resources"), error)) return Fail(error);
+    Resources::SetRoot(cl.GetText("resources"));
   }
   if (cl.Has("data-dir")) {
     std::filesystem::path dir = cl.GetText("data-dir");
@@ -108,9 +110,9 @@ int main(int argc, char** argv) {
 
   std::optional<InputScript> script;
   if (cl.Has("input-script")) {
-    auto text = ReadFile(cl.GetText("input-script"));
-    if (!text) return Fail("--input-script: cannot read " + cl.GetText("input-script"));
-    script = InputScript::Parse(*text, error);
+    std::string text;
+    if (!FlagChecks::ReadScript("--input-script", cl.GetText("input-script"), text, error)) return Fail(error);
+    script = InputScript::Parse(text, error);
     if (!script) return Fail("--input-script: " + error);
   }
 
@@ -126,9 +128,9 @@ int main(int argc, char** argv) {
   if (headless && !cl.Has("no-state-lines")) boot.stateLines = stdout;
   std::optional<FingerScript> finger;
   if (cl.Has("finger")) {
-    auto text = ReadFile(cl.GetText("finger"));
-    if (!text) return Fail("--finger: cannot read " + cl.GetText("finger"));
-    finger = FingerScript::Parse(*text, error);
+    std::string text;
+    if (!FlagChecks::ReadScript("--finger", cl.GetText("finger"), text, error)) return Fail(error);
+    finger = FingerScript::Parse(text, error);
     if (!finger) return Fail("--finger: " + error);
   }
 
@@ -149,6 +151,7 @@ int main(int argc, char** argv) {
     if (!pressScript) return Fail("--press: " + error);
   }
   const std::string screenshot = cl.GetText("screenshot", "");
+  if (!screenshot.empty() && !FlagChecks::WritableFile("--screenshot", screenshot, error)) return Fail(error);
   int width = 540, height = 960;
   if (cl.Has("size")) {
     char tail = 0;
@@ -156,6 +159,13 @@ int main(int argc, char** argv) {
         width > 8192 || height > 8192)
       return Fail("--size must be WIDTHxHEIGHT in pixels, each from 64 to 8192 (540x960)");
   }
+  // The tables, then every flag that names something in them, before a
+  // display opens or the archive is read. A table's fault has been logged as
+  // one line naming the file and the place.
+  if (!GameBoot::LoadTables(error)) return 1;
+  if (!GameBoot::CheckOptions(boot, error)) return Fail(error);
+  if (adRequest && !adRequest->CheckAgainstTables(error)) return Fail("--ad: " + error);
+
   if (cl.Has("gles")) GLContext::ForceGles(true);
   // Headless runs open no sound device: sources keep their state without one,
   // and even SDL's silent driver costs a mixer thread whose shutdown waits out
@@ -185,9 +195,15 @@ int main(int argc, char** argv) {
   GameBoot::Start(world, boot);
 
   if (headless) {
-    for (int i = 0; i < frames; ++i) world.Tick(dt);
-    Log::Info("headless run finished after " + std::to_string(frames) + " frames");
+    int played = 0;
+    while (played < frames && !StopSignals::Received()) {
+      world.Tick(dt);
+      ++played;
+    }
+    Log::Info("headless run finished after " + std::to_string(played) + " frames");
     if (boot.stateLines) std::fprintf(stdout, "%s\n", GameBoot::ProgressLine().c_str());
+    // Each frame ends with the archive written, so a stop between frames loses nothing.
+    if (int signo = StopSignals::Received()) return 128 + signo;
     if (offscreen && !offscreen->SaveScreenshot(screenshot)) return 1;
     return PressesFailed(presses) ? 1 : 0;
   }

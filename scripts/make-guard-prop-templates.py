@@ -145,6 +145,16 @@ loop["name"] = "PatrolLoopGuard"
 loop["children"][2] = route([("normal", [6, 0, 0]), ("normal", [6, 0, 6]), ("normal", [0, 0, 6]), ("normal", [0, 0, 0])])
 write("Guard/PatrolLoop", loop)
 
+# A patrol guard that stops at both ends of its line for a while before
+# turning back (wait-time points, 2 s unless a level sets "_waitTime" on
+# "RoadPoint/P1" or "P2"), so its back is turned for a known time.
+wait = json.load(open(os.path.join(ROOT, "Guard/Patrol.json")))
+wait["name"] = "PatrolWaitGuard"
+wait["children"][2] = route([("wait", [0, 0, 6]), ("wait", [0, 0, 0])])
+for point in wait["children"][2]["children"]:
+    point["components"][0]["_waitTime"] = 2
+write("Guard/PatrolWait", wait)
+
 # A sleeping guard: lies in its wake-up zone; no rigid body until it wakes or dies.
 # The zone reaches 5 units out, as far as the agent's knife: a knife skin cannot
 # creep up and stab a sleeper without waking it first, so the sleeper stays a
@@ -428,8 +438,9 @@ write("Props/Camouflage", {"name": "Camouflage", "layer": "Pickup",
                                         solid("Leaf", "Sphere", MAT + "Camouflage", [0.3, 0.9, 0.2], [0.5, 0.5, 0.5])]})
 
 # Decoration: a crate the agent bumps (noise for waiting guards); pushed, it can break glass.
-# It sits on the "Decorate" layer, which guard triggers listen for.
-write("Props/Crate", {"name": "M_push_04", "layer": "Decorate",
+# It sits on the "Decorate" layer, which guard triggers listen for. Its tag keeps
+# the pushing rules' name when a floor gives the instance a name of its own.
+write("Props/Crate", {"name": "M_push_04", "tag": "M_push_04", "layer": "Decorate",
                       "components": [{"type": "ZK_Prop_Decorate", "_propType": 0},
                                      {"type": "Rigidbody", "mass": 2, "constraints": "FreezeRotation"},
                                      {"type": "BoxCollider", "size": [1.2, 1.2, 1.2], "center": [0, 0.6, 0]}],

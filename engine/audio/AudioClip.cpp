@@ -62,12 +62,14 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view resourcePath) {
   const std::string shown = std::string(resourcePath) + ".wav";
   if (!file) {
     Log::Error("audio clip " + shown + ": bad resource path");
-  } else if (auto bytes = ReadFile(*file)) {
-    std::string error;
-    clip = FromWav(std::string(resourcePath), std::move(*bytes), error);
-    if (!clip) Log::Error("audio clip " + shown + ": " + error);
   } else {
-    Log::Error("audio clip " + shown + ": missing");
+    std::string error;
+    if (auto bytes = ReadFile(*file, kMaxMediaFileBytes, &error)) {
+      clip = FromWav(std::string(resourcePath), std::move(*bytes), error);
+      if (!clip) Log::Error("audio clip " + shown + ": " + error);
+    } else {
+      Log::Error("audio clip " + shown + ": " + error);
+    }
   }
   cache.emplace(std::string(resourcePath), clip);
   return clip;

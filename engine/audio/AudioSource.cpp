@@ -106,6 +106,11 @@ void AudioSource::Update() {
   }
 }
 
+namespace {
+// SetVolume bends a volume into 0..1; content gets told instead.
+const char* CheckVolume(const float& v) { return v >= 0 && v <= 1 ? nullptr : "volume must lie in 0..1"; }
+}  // namespace
+
 struct AudioSourceFields {
   static void Describe(ComponentType<AudioSource>& t) {
     t.Custom("clip", [](AudioSource& s, const JsonValue& v, FieldContext&, std::string& error) {
@@ -125,7 +130,7 @@ struct AudioSourceFields {
       s.SetClip(std::move(clip));
       return true;
     });
-    t.Field("volume", &AudioSource::_volume);
+    t.Field("volume", &AudioSource::_volume, &CheckVolume);
     t.Field("loop", &AudioSource::_loop);
     t.Field("playOnAwake", &AudioSource::_playOnAwake);
     t.Field("mute", &AudioSource::_mute);

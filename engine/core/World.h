@@ -72,6 +72,10 @@ class World {
   void DontDestroyOnLoad(GameObject* go);
   /// Resets Time::timeSinceLevelLoad to zero (single scene loads call this).
   void MarkLevelLoaded() { _clock.levelLoadTime = _clock.time; }
+  /// Starts the fixed steps' cadence afresh from the next frame: a timeline
+  /// counted from here meets its fixed steps on the same frames however many
+  /// frames, of whatever length, came before.
+  void RestartFixedSteps() { _clock.fixedAccumulator = 0; }
 
   // ---- destroying ----
   /// Inactive at once, deleted at the end of the frame (or after `delay` seconds).

@@ -249,6 +249,11 @@ const Mesh* ParticleSystem::PrepareDraw(const RenderView& view, Mat4& model) {
 
 std::shared_ptr<Material> ParticleSystem::DefaultMaterial() const { return Material::Load("Materials/Particle"); }
 
+namespace {
+// SetMaxParticles takes a negative count as 0; content gets told instead.
+const char* CheckMaxParticles(const int& n) { return n < 0 ? "maxParticles cannot be negative" : nullptr; }
+}  // namespace
+
 struct ParticleSystemFields {
   static void Describe(ComponentType<ParticleSystem>& t) {
     Renderer::DescribeRendererFields(t);
@@ -269,7 +274,7 @@ struct ParticleSystemFields {
     t.Field("shapeRadius", &ParticleSystem::_shapeRadius);
     t.Field("shapeAngle", &ParticleSystem::_shapeAngle);
     t.Enum("simulationSpace", &ParticleSystem::_space, {{"local", 0}, {"world", 1}});
-    t.Field("maxParticles", &ParticleSystem::_maxParticles);
+    t.Field("maxParticles", &ParticleSystem::_maxParticles, &CheckMaxParticles);
   }
 };
 

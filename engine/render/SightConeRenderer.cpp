@@ -58,11 +58,16 @@ Vec3 SightConeRenderer::LocalDirection(float angleDegrees, int i) {
 
 std::shared_ptr<Material> SightConeRenderer::DefaultMaterial() const { return Material::Load("Materials/ConeOfSight"); }
 
+namespace {
+// SetRange ignores a range that is not positive; content gets told instead.
+const char* CheckRange(const float& r) { return r > 0 ? nullptr : "range must be more than 0"; }
+}  // namespace
+
 struct SightConeRendererFields {
   static void Describe(ComponentType<SightConeRenderer>& t) {
     Renderer::DescribeRendererFields(t);
     t.Field("sightAngle", &SightConeRenderer::_angle);
-    t.Field("range", &SightConeRenderer::_range);
+    t.Field("range", &SightConeRenderer::_range, &CheckRange);
   }
 };
 

@@ -37,9 +37,10 @@ std::shared_ptr<Texture> Texture::Load(std::string_view resourcePath) {
     Log::Error("texture: bad resource path \"" + std::string(resourcePath) + "\"");
     return nullptr;
   }
-  auto bytes = ReadFile(*file);
+  std::string error;
+  auto bytes = ReadFile(*file, kMaxMediaFileBytes, &error);
   if (!bytes) {
-    Log::Error("texture: cannot read " + file->string());
+    Log::Error("texture: cannot read " + file->string() + ": " + error);
     return nullptr;
   }
   int w = 0, h = 0, channels = 0;

@@ -235,11 +235,23 @@ class ComponentType {
  public:
   explicit ComponentType(ComponentTypeInfo& info) : _info(info) {}
 
+  /// A member written straight from content. `check`, when given, returns an
+  /// error text for a value the component's own setter would refuse or bend
+  /// (nullptr when the value is fine): content that skips the setter must not
+  /// skip its rule.
   template <class M>
-  ComponentType& Field(std::string name, M T::*member) {
-    _info.fields.push_back({std::move(name), [member](Component& c, const JsonValue& v, FieldContext& ctx,
-                                                      std::string& error) {
-                              return FieldReader<M>::Read(v, ctx, static_cast<T&>(c).*member, error);
+  ComponentType& Field(std::string name, M T::*member, const char* (*check)(const M&) = nullptr) {
+    _info.fields.push_back({std::move(name), [member, check](Component& c, const JsonValue& v, FieldContext& ctx,
+                                                             std::string& error) {
+                              if (!check) return FieldReader<M>::Read(v, ctx, static_cast<T&>(c).*member, error);
+                              M value{};
+                              if (!FieldReader<M>::Read(v, ctx, value, error)) return false;
+                              if (const char* problem = check(value)) {
+                                error = problem;
+                                return false;
+                              }
+                              static_cast<T&>(c).*member = std::move(value);
+                              return true;
                             }});
     return *this;
   }

@@ -111,19 +111,58 @@ std::optional<JsonValue> JsonValue::Parse(std::string_view text, std::string* er
   simdjson::dom::element root;
   if (auto code = parser.parse(padded).get(root); code != simdjson::SUCCESS) {
     if (error) {
-      // simdjson does not say where; the slower parser does, and only runs on this path.
-      std::string where;
-      try {
-        nlohmann::json parsed = nlohmann::json::parse(text);
-        (void)parsed;
-      } catch (const nlohmann::json::parse_error& e) {
-        where = DescribeTextPosition(text, e.byte > 0 ? e.byte - 1 : 0);
-      }
+      // simdjson does not say where; the slower reader does, and only runs on this path.
+      std::string where = DescribeJsonSyntaxError(text);
       *error = std::string(simdjson::error_message(code)) + (where.empty() ? "" : " at " + where);
     }
     return std::nullopt;
   }
   return Convert(root);
+}
+
+std::string DescribeJsonSyntaxError(std::string_view text) {
+  // Reads the text without building anything and keeps the first error. The
+  // reader reports every fault here, a number beyond a double's range too,
+  // instead of throwing: content must never take the program down.
+  struct FirstError : nlohmann::json_sax<nlohmann::json> {
+    std::string what;
+    size_t byte = 0;
+    bool found = false;
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) override {
+      found = true;
+      byte = position;
+      what = e.what();
+      return false;
+    }
+  } sax;
+  try {
+    nlohmann::json::sax_parse(text.begin(), text.end(), &sax);
+  } catch (const std::exception& e) {
+    // The reader throws nothing to a SAX handler today; a later version might.
+    return std::string("unknown position: ") + e.what();
+  }
+  if (!sax.found) return "";
+  // The reader's text reads "[json.exception.parse_error.101] parse error at
+  // line 3, column 14: syntax error while parsing ..."; keep the reason.
+  std::string reason = sax.what;
+  if (auto at = reason.find(" at line "); at != std::string::npos) {
+    if (auto colon = reason.find(": ", at); colon != std::string::npos) reason = reason.substr(colon + 2);
+  } else if (auto close = reason.find("] "); close != std::string::npos) {
+    reason = reason.substr(close + 2);
+  }
+  return DescribeTextPosition(text, sax.byte > 0 ? sax.byte - 1 : 0) + ": " + reason;
 }
 
 std::string DescribeTextPosition(std::string_view text, size_t offset) {

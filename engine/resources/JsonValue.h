@@ -65,6 +65,11 @@ class JsonValue {
   std::vector<Member> _members;
 };
 
+/// Where and why `text` is not valid JSON, as "line L, column C: reason";
+/// empty when the text reads fine. Only for texts already known to be broken:
+/// it re-reads the whole text.
+std::string DescribeJsonSyntaxError(std::string_view text);
+
 /// "line L, column C" for a byte offset into `text`.
 std::string DescribeTextPosition(std::string_view text, size_t offset);
 

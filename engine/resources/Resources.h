@@ -3,6 +3,7 @@
 // piece of content ("Json/TableSkin", "Level/Formal/guide1"); the file lives at
 // <root>/<path><extension>. Paths from content are checked so that they can
 // never leave the content root.
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -35,7 +36,17 @@ class Resources {
   static bool Exists(std::string_view resourcePath, std::string_view extension = ".json");
 };
 
-/// Reads a whole file; none when it cannot be opened.
-std::optional<std::string> ReadFile(const std::filesystem::path& file);
+/// Largest text content or script read whole; the biggest shipped form is
+/// about 110 KiB, so anything near this is a wrong file, not content.
+inline constexpr size_t kMaxTextFileBytes = size_t(4) << 20;
+/// Largest picture or sound read whole.
+inline constexpr size_t kMaxMediaFileBytes = size_t(64) << 20;
+
+/// Reads a whole regular file of at most `maxBytes`; none when it is missing,
+/// cannot be opened, is not a regular file (a folder, FIFO or device would
+/// block or never end) or is larger. `error` (when given) then says which, in
+/// a few words without the file name.
+std::optional<std::string> ReadFile(const std::filesystem::path& file, size_t maxBytes = kMaxTextFileBytes,
+                                    std::string* error = nullptr);
 
 }  // namespace tiptoe

@@ -20,6 +20,8 @@ TIPTOE_REGISTER_COMPONENT(Text, [](auto& t) {
   t.Field("lineSpacing", &Text::lineSpacing);
   t.Enum("horizontalOverflow", &Text::horizontalOverflow, {{"Wrap", 0}, {"Overflow", 1}});
   t.Enum("verticalOverflow", &Text::verticalOverflow, {{"Truncate", 0}, {"Overflow", 1}});
+  t.Field("resizeTextForBestFit", &Text::resizeTextForBestFit);
+  t.Field("resizeTextMinSize", &Text::resizeTextMinSize);
   BaseField(t, "color", &Graphic::color);
   BaseField(t, "raycastTarget", &Graphic::raycastTarget);
 })
@@ -52,7 +54,66 @@ std::shared_ptr<Font> Text::ResolveFont() const {
 
 float Text::lineHeight() const {
   auto f = ResolveFont();
-  return f ? f->LineHeight(static_cast<float>(fontSize)) * lineSpacing : 0;
+  return f ? f->LineHeight(static_cast<float>(usedFontSize())) * lineSpacing : 0;
+}
+
+Vec2 Text::RectSize() const {
+  auto* rt = GetComponent<RectTransform>();
+  if (!rt) return Vec2(0);
+  const UIRect r = rt->rect();
+  return Vec2(r.width, r.height);
+}
+
+bool Text::FitsAt(int size, float width, float height, const Font& face) const {
+  const bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap && width > 0;
+  std::vector<TextLine> lines;
+  bool brokeWord = false;
+  LayOut(wrap ? width : 0, static_cast<float>(size), face, lines, &brokeWord);
+  if (brokeWord) return false;
+  // Half a unit of slack: a text measured exactly as wide as its box fits.
+  constexpr float kSlack = 0.5f;
+  const float lh = face.LineHeight(static_cast<float>(size)) * lineSpacing;
+  if (static_cast<float>(lines.size()) * lh > height + kSlack) return false;
+  for (const TextLine& line : lines)
+    if (line.width > width + kSlack) return false;
+  return true;
+}
+
+int Text::usedFontSize() const {
+  if (!resizeTextForBestFit || text.empty()) return fontSize;
+  auto f = ResolveFont();
+  const Vec2 rect = RectSize();
+  if (!f || rect.x <= 0 || rect.y <= 0) return fontSize;
+  const bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
+  Fitted& c = _fitted;
+  if (c.valid && c.face == f.get() && c.rect == rect && c.fontSize == fontSize && c.minSize == resizeTextMinSize &&
+      c.bold == bold() && c.wrap == wrap && c.lineSpacing == lineSpacing && c.text == text)
+    return c.size;
+  const int low = std::min(resizeTextMinSize, fontSize);
+  int size = fontSize;
+  if (!FitsAt(fontSize, rect.x, rect.y, *f)) {
+    // The largest size that fits; fitting only gets easier as the size drops.
+    int lo = low, hi = fontSize - 1;
+    size = low;
+    while (lo <= hi) {
+      const int mid = (lo + hi) / 2;
+      if (FitsAt(mid, rect.x, rect.y, *f)) {
+        size = mid;
+        lo = mid + 1;
+      } else {
+        hi = mid - 1;
+      }
+    }
+  }
+  c = Fitted{true, text, f.get(), rect, fontSize, resizeTextMinSize, bold(), wrap, lineSpacing, size};
+  return size;
+}
+
+bool Text::Overflows() const {
+  if (text.empty()) return false;
+  auto f = ResolveFont();
+  const Vec2 rect = RectSize();
+  return f && !FitsAt(usedFontSize(), rect.x, rect.y, *f);
 }
 
 const std::vector<TextLine>& Text::CachedLayout(float width) const {
@@ -60,22 +121,24 @@ const std::vector<TextLine>& Text::CachedLayout(float width) const {
   auto f = ResolveFont();
   if (!f) return kNone;
   const bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap && width > 0;
+  const int size = usedFontSize();
   LaidOut& c = _laidOut;
-  if (c.valid && c.face == f.get() && c.fontSize == fontSize && c.bold == bold() && c.wrap == wrap &&
+  if (c.valid && c.face == f.get() && c.fontSize == size && c.bold == bold() && c.wrap == wrap &&
       (!wrap || c.width == width) && c.text == text)
     return c.lines;
   c.valid = true;
   c.text = text;
   c.face = f.get();
   c.width = width;
-  c.fontSize = fontSize;
+  c.fontSize = size;
   c.bold = bold();
   c.wrap = wrap;
-  LayOut(wrap ? width : 0, *f, c.lines);
+  LayOut(wrap ? width : 0, static_cast<float>(size), *f, c.lines);
   return c.lines;
 }
 
-void Text::LayOut(float width, const Font& face, std::vector<TextLine>& lines) const {
+void Text::LayOut(float width, float size, const Font& face, std::vector<TextLine>& lines, bool* brokeWord) const {
+  if (brokeWord) *brokeWord = false;
   // Lines are emptied rather than dropped, so their storage is used again.
   size_t count = 1;
   auto newLine = [&]() -> TextLine& {
@@ -86,7 +149,6 @@ void Text::LayOut(float width, const Font& face, std::vector<TextLine>& lines) c
   };
   if (lines.empty()) lines.emplace_back();
   lines[0].chars.clear();
-  const float size = static_cast<float>(fontSize);
   const bool wrap = width > 0;
   const bool b = bold();
   float pen = 0;
@@ -107,6 +169,8 @@ void Text::LayOut(float width, const Font& face, std::vector<TextLine>& lines) c
       if (lastBreak >= 0) {
         next.chars.assign(line->chars.begin() + lastBreak + 1, line->chars.end());
         line->chars.resize(lastBreak + 1);
+      } else if (brokeWord && !IsCjk(c)) {
+        *brokeWord = true;
       }
       while (!line->chars.empty() && line->chars.back() == ' ') line->chars.pop_back();
       line = &next;
@@ -140,7 +204,7 @@ void Text::BuildMesh(UIMesh& mesh, const UIRect& rect, float pixelsPerUnit) cons
   auto f = ResolveFont();
   if (!f || text.empty()) return;
   const std::vector<TextLine>& lines = CachedLayout(rect.width);
-  const float size = static_cast<float>(fontSize);
+  const float size = static_cast<float>(usedFontSize());
   const float lh = lineHeight();
   int a = static_cast<int>(alignment);
   int col = a % 3, row = a / 3;

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
 
+#include "engine/resources/JsonValue.h"
 #include "game/DataModule/JsonPath.h"
 
 namespace DataModule {
@@ -141,39 +141,8 @@ std::string JsonHelper::TableFileName(std::string_view tableName) {
 }
 
 std::string JsonHelper::DescribeSyntaxError(std::string_view text) {
-  // Reads the text without building anything and keeps the first error.
-  struct FirstError : nlohmann::json_sax<nlohmann::json> {
-    std::string what;
-    size_t byte = 0;
-    bool found = false;
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return true; }
-    bool key(string_t&) override { return true; }
-    bool end_object() override { return true; }
-    bool start_array(std::size_t) override { return true; }
-    bool end_array() override { return true; }
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) override {
-      found = true;
-      byte = position;
-      what = e.what();
-      return false;
-    }
-  } sax;
-  nlohmann::json::sax_parse(text.begin(), text.end(), &sax);
-  if (!sax.found) return "unknown position";
-  // The reader's own text reads "[json.exception.parse_error.101] parse error
-  // at line 3, column 14: syntax error while parsing ..."; keep what follows
-  // "at", which already names the line and the column.
-  auto at = sax.what.find(" at line ");
-  if (at != std::string::npos) return sax.what.substr(at + 4);
-  auto colon = sax.what.find(": ");
-  return "byte " + std::to_string(sax.byte) + ": " + (colon == std::string::npos ? sax.what : sax.what.substr(colon + 2));
+  std::string where = tiptoe::DescribeJsonSyntaxError(text);
+  return where.empty() ? "unknown position" : where;
 }
 
 bool JsonHelper::ParseRows(std::string_view text, std::string_view tableName, std::span<const FieldBinding> fields,

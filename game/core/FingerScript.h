@@ -1,7 +1,8 @@
 #pragma once
 // A scripted finger for headless play: timed touch positions read from a
-// file, played from the first frame the game shows a level (GameMain, or
-// Playing when a plot level was started directly).
+// file. Second 0 is the frame after the one in which the game finished its
+// start-up (GameMain); the game restarts its fixed steps there, so a finger
+// plays the same however long the loading took.
 //   { "strokes": [ [ [0.0, 540, 700], [0.5, 540, 1100], [4.0, 540, 1100] ],
 //                  [ [6.0, 540, 900], [6.1, 540, 900] ] ] }
 // Each stroke is one touch: [seconds, x, y] points with rising times; the

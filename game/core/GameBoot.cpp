@@ -6,6 +6,7 @@
 #include "engine/core/TextParse.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/DataModule/DataModuleManager.h"
 #include "game/core/GameHooks.h"
 #include "game/screens/UI_Diplomats.h"
 #include "game/core/SingletonRegistry.h"
@@ -73,6 +74,34 @@ std::string GameBoot::ProgressLine() {
   const ZK_CoreData* data = ZK_CoreData::existing();
   return "progress " + std::to_string(scene ? scene->_archiveInfo._curLevelIndex : 0) + " coins " +
          std::to_string(data ? data->MoneyNumber() : 0) + " keys " + std::to_string(data ? data->CardNumber() : 0);
+}
+
+bool GameBoot::LoadTables(std::string& error) {
+  return DataModule::DataModuleManager::instance()->LoadAllDataModule(&error);
+}
+
+bool GameBoot::CheckOptions(const GameBootOptions& options, std::string& error) {
+  const auto& tables = *DataModule::DataModuleManager::instance();
+  const int mainLine = static_cast<int>(tables.TableLevelOrderData_Dictionary().Count());
+  if (options.level != 0 && (options.level < 1 || options.level > mainLine)) {
+    error = "--level: the main line has levels 1.." + std::to_string(mainLine) + ", not " +
+            std::to_string(options.level);
+    return false;
+  }
+  if (options.plotType == ELevelType::Normal) return true;
+  const std::string name = kLevelTypeNames[static_cast<size_t>(options.plotType)];
+  for (const auto& package : tables.TablePlotPackageData_Dictionary()) {
+    if (package.LevelType != static_cast<int>(options.plotType)) continue;
+    const int levels = static_cast<int>(package.LevelList.size());
+    if (options.plotIndex > levels) {
+      error = "--plot: the " + name + " package has levels 1.." + std::to_string(levels) + ", not " +
+              std::to_string(options.plotIndex);
+      return false;
+    }
+    return true;
+  }
+  error = "--plot: the tables hold no " + name + " package";
+  return false;
 }
 
 bool GameBoot::ParsePlot(const std::string& text, ELevelType& type, int& index, std::string& error) {

@@ -20,8 +20,9 @@ struct GameBootOptions {
   int plotIndex = 0;
   /// Where each game state change is printed as one line ("state Playing"); none: not printed.
   std::FILE* stateLines = nullptr;
-  /// The screens (UI coordinator and forms); off for runs that test the game without them.
-  bool screens = false;
+  /// The screens (UI coordinator and forms), as the program shows them; off for runs
+  /// that test the game without them.
+  bool screens = true;
   /// The HUD's developer test panel can be opened (its button is shown).
   bool devPanel = false;
 };
@@ -41,6 +42,13 @@ class GameBoot {
   static const GameBootOptions& Options();
   /// "progress 1 coins 140 keys 0": main-line levels passed and the archive's coins and keys.
   static std::string ProgressLine();
+  /// Reads every table before anything else runs; false with the one line
+  /// naming the file and the fault. The program stops then, before the
+  /// archive is opened: a game without its tables would save an empty player.
+  static bool LoadTables(std::string& error);
+  /// Whether the level and plot choice name levels the loaded tables hold;
+  /// false with one line for the flag at fault ("--level ...").
+  static bool CheckOptions(const GameBootOptions& options, std::string& error);
   /// Parses "Space/2", "Mirror" or "3/1" (a level type name or number, and
   /// an optional 1-based level); false with `error` for anything else.
   static bool ParsePlot(const std::string& text, ELevelType& type, int& index, std::string& error);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "game/DataModule/DataModuleManager.h"
 #include "game/audio/ZK_AudioPlayback.h"
@@ -67,9 +68,12 @@ void ZK_Game::Awake() {
   };
   ProvideProgressionHooks();
   Application::SetTargetFrameRate(40);
-  DataModule::DataModuleManager::instance()->LoadAllDataModule();
+  const bool tablesLoaded = DataModule::DataModuleManager::instance()->LoadAllDataModule();
   ZK_Time::instance()->Init();
-  ZK_CoreData::instance()->LoadArchivedData();
+  // Without its tables the game holds no texts, prices or levels, and its
+  // first save would write that empty game over the player's archive.
+  if (tablesLoaded) ZK_CoreData::instance()->LoadArchivedData();
+  else ZK_CoreData::instance()->KeepArchiveUntouched();
   CallHook(GameHooks::Get().initAdLogic);
   CallHook(GameHooks::Get().initUICoordinator);
   SetGameState(EGameState::Loading);
@@ -100,6 +104,10 @@ void ZK_Game::Init() {
   CallHook(hooks.initNotifications);
   CallHook(hooks.initSignIn);
   CallHook(hooks.initTasks);
+  // Scripted and recorded input is timed from the frame after this one; loading
+  // takes more or fewer frames depending on the screens, so the fixed steps
+  // (movement, physics) restart their cadence here to meet that input alike.
+  World::Current().RestartFixedSteps();
   SetGameState(EGameState::GameMain);
   ZK_AudioPlayback::instance()->Init();
   PlayAudio(static_cast<EAudioType>(kAudioBGM), true);

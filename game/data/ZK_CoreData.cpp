@@ -47,6 +47,7 @@ void ZK_CoreData::LoadArchivedData() {
     Log::Error("~~~TableGlobalVariable has no row 1: the archive runs without its global tuning");
   }
 
+  _isLoaded = true;
   _fileReadWirte_Character.Init(Platform::DataDir().string() + "/" + kArchiveFileName);
   if (std::optional<ArchivedData_Character> stored = _fileReadWirte_Character.Read()) {
     _archivedData = std::move(*stored);
@@ -60,6 +61,10 @@ void ZK_CoreData::LoadArchivedData() {
     return;
   }
 
+  // A file that is there but could not be read may still hold a player's
+  // progress: play a fresh game in memory and never save over it.
+  if (_fileReadWirte_Character.lastFault() == ZK_FileReadWirte::ReadFault::Unavailable) _saveBlocked = true;
+
   // First start (no file, an empty one, or one that did not read).
   _archivedData._moneyNumber = _globalData.MoneyNumber;
   RecordMinute();
@@ -70,13 +75,23 @@ void ZK_CoreData::LoadArchivedData() {
 
 void ZK_CoreData::RealSaveData() {
   if (!_isSave) return;
+  if (_saveBlocked) {
+    _isSave = false;
+    return;
+  }
   if (_saveRetryWait > 0) {
     --_saveRetryWait;
     return;
   }
-  if (_fileReadWirte_Character.Wirte(_archivedData)) {
+  std::string failure;
+  if (_fileReadWirte_Character.Wirte(_archivedData, &failure)) {
     _isSave = false;
+    if (_saveFailing) Log::Info("~~~Archive saved again: " + _fileReadWirte_Character.path());
+    _saveFailing = false;
   } else {
+    // A read-only or full folder fails the same way every second: say it once.
+    if (!_saveFailing) Log::Error("~~~Archive not saved: " + failure + " (retrying every second)");
+    _saveFailing = true;
     _saveRetryWait = kSaveRetryFrames;
   }
 }

@@ -43,8 +43,15 @@ class ZK_CoreData : public Singleton<ZK_CoreData> {
   /// Marks the archive dirty.
   void SaveData() { _isSave = true; }
   /// Writes the archive when dirty and clears the flag. A failed write keeps
-  /// the flag (nothing is lost) and is tried again kSaveRetryFrames calls later.
+  /// the flag (nothing is lost) and is tried again kSaveRetryFrames calls later;
+  /// the first failure is logged, then one line when a write works again.
+  /// Never writes when the load found the file there but unreadable.
   void RealSaveData();
+  /// Leaves the archive file untouched for the whole run: no load, no save.
+  /// For a start whose tables did not load (it would save an empty game).
+  void KeepArchiveUntouched() { _saveBlocked = true; _isSave = false; }
+  /// True when this run will never write the archive.
+  bool SaveBlocked() const { return _saveBlocked; }
   /// Replaces the archive by a new one (starting coins, the current language,
   /// creation minute now) and marks it dirty. For the debug console.
   void ClearData_Character();
@@ -105,6 +112,8 @@ class ZK_CoreData : public Singleton<ZK_CoreData> {
   SCurrentGameData _curGameData;
   /// No archive was found at start: the first start on this device.
   bool _isFirstGame = false;
+  /// LoadArchivedData has run: the stored language and switches are the player's.
+  bool _isLoaded = false;
   /// Set when a run starts, cleared by the ad logic when a rewarded ad completes.
   bool _isADPlayer = false;
   /// Dirty: the archive has changes not yet written.
@@ -119,6 +128,11 @@ class ZK_CoreData : public Singleton<ZK_CoreData> {
   ZK_CoreData() = default;
 
   int _saveRetryWait = 0;
+  /// The archive file is there but could not be read, or the tables did not
+  /// load: nothing this run holds may replace it, so nothing is written.
+  bool _saveBlocked = false;
+  /// The last write failed (logged once; the next success says so).
+  bool _saveFailing = false;
 };
 
 }  // namespace tiptoe

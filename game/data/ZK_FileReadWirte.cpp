@@ -49,28 +49,31 @@ void SyncFolder(const std::string& dir) {
 void ZK_FileReadWirte::Init(std::string path) { _filePath = std::move(path); }
 
 std::optional<ArchivedData_Character> ZK_FileReadWirte::Read() {
+  _lastFault = ReadFault::None;
   if (_filePath.empty()) return std::nullopt;
-  int fd = ::open(_filePath.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+  // Non-blocking: a FIFO in the archive's place would otherwise hold the start forever.
+  int fd = ::open(_filePath.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600);
   if (fd < 0) {
     std::error_code ec;
-    if (std::filesystem::exists(_filePath, ec)) {
-      Log::Error("~~~读取文件:" + ErrnoText());
-      SetAside();
+    if (std::filesystem::exists(std::filesystem::symlink_status(_filePath, ec))) {
+      _lastFault = ReadFault::Unavailable;
+      Log::Error("~~~读取文件:" + _filePath + ": " + ErrnoText() + "; it is kept as it is and this run does not save");
     }
     return std::nullopt;
   }
   struct stat st {};
-  std::string failure;
+  std::string unavailable;
+  std::string damaged;
   std::vector<uint8_t> bytes;
   if (::fstat(fd, &st) != 0) {
-    failure = ErrnoText();
+    unavailable = ErrnoText();
   } else if (!S_ISREG(st.st_mode)) {
-    failure = "not a regular file";
+    unavailable = "not a regular file";
   } else if (st.st_size == 0) {
     ::close(fd);
     return std::nullopt;
   } else if (st.st_size > kMaxArchiveBytes) {
-    failure = "the file is " + std::to_string(st.st_size) + " bytes, far beyond any archive";
+    damaged = "the file is " + std::to_string(st.st_size) + " bytes, far beyond any archive";
   } else {
     bytes.resize(static_cast<size_t>(st.st_size));
     size_t done = 0;
@@ -78,7 +81,7 @@ std::optional<ArchivedData_Character> ZK_FileReadWirte::Read() {
       ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) {
-        failure = ErrnoText();
+        unavailable = ErrnoText();
         break;
       }
       if (n == 0) break;  // shrank while we read; decode what is there
@@ -87,12 +90,18 @@ std::optional<ArchivedData_Character> ZK_FileReadWirte::Read() {
     bytes.resize(done);
   }
   ::close(fd);
-  if (failure.empty()) {
+  if (!unavailable.empty()) {
+    _lastFault = ReadFault::Unavailable;
+    Log::Error("~~~读取文件:" + _filePath + ": " + unavailable + "; it is kept as it is and this run does not save");
+    return std::nullopt;
+  }
+  if (damaged.empty()) {
     auto decoded = ArchiveCodec::Decode(bytes);
     if (decoded.ok()) return std::move(decoded.value());
-    failure = decoded.error();
+    damaged = decoded.error();
   }
-  Log::Error("~~~读取文件:" + failure);
+  _lastFault = ReadFault::Damaged;
+  Log::Error("~~~读取文件:" + damaged);
   SetAside();
   return std::nullopt;
 }
@@ -114,30 +123,25 @@ void ZK_FileReadWirte::SetAside() {
   Log::Error("~~~Unreadable archive could not be kept: too many earlier ones beside " + _filePath);
 }
 
-bool ZK_FileReadWirte::Wirte(const ArchivedData_Character& data) {
-  if (_filePath.empty()) {
-    Log::Error("~~~Archive not saved: no file path");
+bool ZK_FileReadWirte::Wirte(const ArchivedData_Character& data, std::string* failureOut) {
+  auto fail = [failureOut](std::string why) {
+    if (failureOut) *failureOut = std::move(why);
+    else Log::Error("~~~Archive not saved: " + why);
     return false;
-  }
+  };
+  if (_filePath.empty()) return fail("no file path");
   std::vector<uint8_t> bytes = ArchiveCodec::Encode(data);
-  if (bytes.empty()) {
-    Log::Error("~~~Archive not saved: it could not be encoded");
-    return false;
-  }
+  if (bytes.empty()) return fail("it could not be encoded");
   const std::string temp = _filePath + ".tmp";
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    Log::Error("~~~Archive not saved: " + temp + ": " + ErrnoText());
-    return false;
-  }
+  if (fd < 0) return fail(temp + ": " + ErrnoText());
   std::string failure;
   if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) failure = ErrnoText();
   if (::close(fd) != 0 && failure.empty()) failure = ErrnoText();
   if (failure.empty() && ::rename(temp.c_str(), _filePath.c_str()) != 0) failure = ErrnoText();
   if (!failure.empty()) {
     ::unlink(temp.c_str());
-    Log::Error("~~~Archive not saved: " + _filePath + ": " + failure);
-    return false;
+    return fail(_filePath + ": " + failure);
   }
   SyncFolder(std::filesystem::path(_filePath).parent_path().string());
   return true;

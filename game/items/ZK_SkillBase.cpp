@@ -24,6 +24,10 @@ int CurLevelIndex() {
 }
 }  // namespace
 
+std::string ZK_SkillBase::SkillName() const { return Text(_skillName); }
+std::string ZK_SkillBase::Des1() const { return Text(_des1); }
+std::string ZK_SkillBase::Des2() const { return Text(_des2); }
+
 SSkillArchiveInfo& ZK_SkillBase::Record() const {
   auto& list = ZK_CoreData::instance()->_archivedData._skillArchiveInfoList;
   if (!list) list.emplace();
@@ -37,9 +41,9 @@ void ZK_SkillBase::Init1(const DataModule::TableSkillData& row, int recordIndex,
   _unlockLevel = row.UnlockLevel;
   _icon = "Image/Icon/Skill/" + row.SkillIcon;
   if (!Resources::Exists(_icon, ".png")) Log::Error("~~~资源获取失败 " + _icon);
-  _skillName = Text(row.SkillName);
-  _des1 = Text(row.Describe1);
-  _des2 = Text(row.Describe2);
+  _skillName = row.SkillName;
+  _des1 = row.Describe1;
+  _des2 = row.Describe2;
 
   _skillDataList.clear();
   _recordIndex = recordIndex;

@@ -55,9 +55,14 @@ class ZK_SkillBase {
   std::string _icon;
   bool _isActiveSkill = false;
   int _unlockLevel = 0;
-  std::string _skillName;
-  std::string _des1;
-  std::string _des2;
+  /// Text IDs of the name and the two description lines; the texts are
+  /// looked up when shown, so they follow a change of language.
+  int _skillName = -1;
+  int _des1 = -1;
+  int _des2 = -1;
+  std::string SkillName() const;
+  std::string Des1() const;
+  std::string Des2() const;
 
   int _skillLevel = 1;
   float _curParam = 0;

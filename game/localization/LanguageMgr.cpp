@@ -8,6 +8,7 @@
 #include "game/SUIFW/UIManager.h"
 #include "game/core/EventParam.h"
 #include "game/core/ZK_GameEvent.h"
+#include "game/data/ZK_CoreData.h"
 
 namespace tiptoe {
 
@@ -17,7 +18,11 @@ LanguageMgr::LanguageMgr() {
     Log::Error("多语言字典为空");
     return;
   }
-  _language = ForDevice();
+  // The player's language is the archive's: the device's on the first start,
+  // the choice made in the language pop-up after that. Only without an
+  // archive (a tool, a test) is it guessed from the device here.
+  const ZK_CoreData* data = ZK_CoreData::existing();
+  _language = data && data->_isLoaded ? data->Language() : ForDevice();
 }
 
 ELanguage LanguageMgr::ForDevice() {

@@ -1,7 +1,8 @@
 #pragma once
 // Texts by ID in the display language, from the text table. The display
-// language is chosen once, from the device language, when the manager is
-// made; the archive's stored language is a separate value.
+// language is the archive's stored language when the manager is made (the
+// device's on a first start, the player's choice after), and follows every
+// choice made in the language pop-up.
 #include <string>
 
 #include "game/DataModule/DataTable.h"
@@ -25,11 +26,11 @@ class LanguageMgr : public Singleton<LanguageMgr> {
   std::string ShowText(int lauguageID) const;
 
   ELanguage Language() const { return _language; }
-  /// No game flow sets it: stores the language, refreshes every loaded form
-  /// and queues EID_ChangeLanguage with it.
+  /// The language pop-up sets it with the stored language: refreshes every
+  /// loaded form and queues EID_ChangeLanguage with it.
   void SetLanguage(ELanguage value);
 
-  /// The display language for a device language.
+  /// The display language for a device language, used only without a loaded archive.
   static ELanguage ForDevice();
 
  private:

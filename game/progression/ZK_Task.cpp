@@ -14,9 +14,13 @@ void ZK_Task::Init(const DataModule::TableTaskData& data) {
   _taskType = static_cast<ETaskType>(data.TaskType);
   _taskRecordNumber_Target = data.TaskTargetParam;
   _taskRewardData = SRewardData(data.RewardType, data.RewardValue);
-  _taskDescription = CallHookOr(GameHooks::Get().showText, std::string(), data.TaskDescription);
+  _taskDescription = data.TaskDescription;
   SetTaskState(ETaskState::Tasking);
   InitOneself();
+}
+
+std::string ZK_Task::TaskDescription() const {
+  return CallHookOr(GameHooks::Get().showText, std::string(), _taskDescription);
 }
 
 bool ZK_Task::IsCompletedTask() {

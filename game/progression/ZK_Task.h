@@ -32,7 +32,9 @@ class ZK_Task {
   int _uid = 0;
   ETaskType _taskType = ETaskType::SkipMatch;
   int _taskRecordNumber_Target = 0;
-  std::string _taskDescription;
+  /// Text ID of the description, looked up when shown (it follows a change of language).
+  int _taskDescription = -1;
+  std::string TaskDescription() const;
   SRewardData _taskRewardData;
   int _taskRecordNumber_Actually = 0;
   ETaskState _taskState = ETaskState::Tasking;

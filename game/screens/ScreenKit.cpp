@@ -1,6 +1,8 @@
 #include "game/screens/ScreenKit.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/SUIFW/BaseUIForm.h"
 #include "game/localization/LanguageMgr.h"
 
 namespace tiptoe::screens {
@@ -15,6 +17,15 @@ std::string Fmt(std::string pattern, const std::string& arg) {
 
 void SetText(Text* text, const std::string& value) {
   if (text) text->text = value;
+}
+
+void RaiseCanvas(BaseUIForm* form, int order) {
+  form->Invoke("RaiseCanvas", 0.02f, [form, order] {
+    Canvas* c = form->GetComponent<Canvas>();
+    if (!c) c = form->gameObject()->AddComponent<Canvas>();
+    c->overrideSorting = true;
+    c->sortingOrder = order;
+  });
 }
 
 }  // namespace tiptoe::screens

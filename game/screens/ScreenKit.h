@@ -11,6 +11,7 @@ namespace tiptoe {
 
 class Text;
 class Image;
+class BaseUIForm;
 
 namespace screens {
 
@@ -35,6 +36,10 @@ inline void Vis(GameObject* go, bool on) {
 }
 inline bool Shown(GameObject* go) { return go && go->activeSelf(); }
 void SetText(Text* text, const std::string& value);
+
+/// Pop-ups draw above every other form; one opened from another pop-up (the
+/// language list from the settings) passes a higher `order` to draw above it.
+void RaiseCanvas(BaseUIForm* form, int order = 100);
 
 }  // namespace screens
 }  // namespace tiptoe

@@ -43,6 +43,11 @@ void UI_IF_GetItem::Init() {
   }
 }
 
+void UI_IF_GetItem::RefreshLanguage() {
+  for (const Ref<UI_Item_Skill>& cell : _itemList)
+    if (cell) cell->ShowTexts();
+}
+
 void UI_IF_GetItem::Refresh() {
   UI_Diplomats* ui = UI_Diplomats::instance();
   ui->SetCoinBGBule();

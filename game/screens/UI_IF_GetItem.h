@@ -20,7 +20,8 @@ class UI_IF_GetItem : public BaseUIForm {
   PrefabRef _ItemSkill;
 
   void Init() override;
-  void RefreshLanguage() override {}
+  /// Every skill cell's texts.
+  void RefreshLanguage() override;
   void Refresh() override;
   void onUpdate() override {}
   void OnHide() override;

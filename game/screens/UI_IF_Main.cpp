@@ -84,8 +84,13 @@ void UI_IF_Main::Init() {
   });
 }
 
+void UI_IF_Main::RefreshLanguage() {
+  if (ZK_SceneManager* scene = ZK_SceneManager::existing())
+    SetText(Get<Text>(gameObject(), "TextLevel"), TxtFmt(16, scene->_archiveInfo._curLevelIndex + 1));
+}
+
 void UI_IF_Main::Refresh() {
-  SetText(Get<Text>(gameObject(), "TextLevel"), TxtFmt(16, ZK_SceneManager::instance()->_archiveInfo._curLevelIndex + 1));
+  RefreshLanguage();
   SetSkinRed();
   SetSkillRed();
   SetTaskRed();

@@ -22,7 +22,8 @@ class UI_IF_Main : public BaseUIForm {
   int curChildIndex = 0;
 
   void Init() override;
-  void RefreshLanguage() override {}
+  /// The level title, the one text of the menu not filled from its ID.
+  void RefreshLanguage() override;
   void Refresh() override;
   void RefreshUIColor() override;
   /// Colours the settings button and the title texts with `c` as RefreshUIColor does with the level's.

@@ -46,15 +46,6 @@ void SetType(UIType& t, UIFormType kind, UIFormLucenyType mask) {
 }
 UI_Diplomats* UI() { return UI_Diplomats::instance(); }
 int Multiple() { return ZK_CoreData::_globalData.SettlementMultiple; }
-/// Pop-ups draw above every other form.
-void RaiseCanvas(BaseUIForm* form) {
-  form->Invoke("RaiseCanvas", 0.02f, [form] {
-    Canvas* c = form->GetComponent<Canvas>();
-    if (!c) c = form->gameObject()->AddComponent<Canvas>();
-    c->overrideSorting = true;
-    c->sortingOrder = 100;
-  });
-}
 std::string General(float v) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%g", v);
@@ -113,8 +104,13 @@ void UI_IF_Settlement::Init() {
   RigisterButtonObjectEvent("BtnClose", [](GameObject*) { ZK_Game::instance()->SetGameState(EGameState::GameMain); });
 }
 
+void UI_IF_Settlement::RefreshLanguage() {
+  if (ZK_SceneManager* scene = ZK_SceneManager::existing())
+    SetText(Get<Text>(gameObject(), "TextLevel"), TxtFmt(16, scene->_archiveInfo._curLevelIndex + 1));
+}
+
 void UI_IF_Settlement::Refresh() {
-  SetText(Get<Text>(gameObject(), "TextLevel"), TxtFmt(16, ZK_SceneManager::instance()->_archiveInfo._curLevelIndex + 1));
+  RefreshLanguage();
   Ref<Image> bg = Get<Image>(gameObject(), "BG");
   Ref<GameObject> root = Find(gameObject(), "root");
   if (bg) bg->color = Color(1, 1, 1, 0);
@@ -155,12 +151,18 @@ void UI_IF_SettlementSucceed::SetProgressText(float value, bool general) {
           (general ? General(value * 100.f) : std::to_string(static_cast<int>(value * 100.f))) + "%");
 }
 
+void UI_IF_SettlementSucceed::RefreshLanguage() {
+  // The level just won: the index has already moved on.
+  if (ZK_SceneManager* scene = ZK_SceneManager::existing())
+    SetText(Get<Text>(gameObject(), "TextLevel"), TxtFmt(16, scene->_archiveInfo._curLevelIndex));
+}
+
 void UI_IF_SettlementSucceed::Refresh() {
   GameObject* me = gameObject();
   UI()->HideCoinBG();
   ZK_SceneManager* scene = ZK_SceneManager::instance();
   SetText(Get<Text>(me, "TextCoin"), "+" + std::to_string(scene->CurrLevelMoneyNumber()));
-  SetText(Get<Text>(me, "TextLevel"), TxtFmt(16, scene->_archiveInfo._curLevelIndex));
+  RefreshLanguage();
   ZK_SkinSystem* skins = ZK_SkinSystem::instance();
   const bool allUnlocked = skins->SkinDropIsAllUnlock();
   Vis(Find(me, "SliderProgress"), !allUnlocked);
@@ -415,6 +417,7 @@ void UI_IF_Setting::Init() {
   SetType(_CurrentUIType, UIFormType::PopUp, UIFormLucenyType::ImPenetrable);
   RigisterButtonObjectEvent("BtnClose", [this](GameObject*) { CloseUIForm("Setting"); });
   RigisterButtonObjectEvent("BtnPrivacyPolicy", [](GameObject*) { ZK_AD_Logic::instance()->Open_GDPR(); });
+  RigisterButtonObjectEvent("BtnLanguage", [this](GameObject*) { OpenUIForm("SelectLanguage"); });
   Vis(Find(gameObject(), "BtnRestore"), false);
   auto bind = [this](const char* name, void (ZK_CoreData::*set)(bool)) {
     GameObject* go = Find(gameObject(), name);

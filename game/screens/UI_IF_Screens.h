@@ -38,7 +38,8 @@ class UI_IF_Settlement : public BaseUIForm {
   float fadeTimer = 0;
   static constexpr float fadeTime = 0.5f;
   void Init() override;
-  void RefreshLanguage() override {}
+  /// The level title.
+  void RefreshLanguage() override;
   void Refresh() override;
   void onUpdate() override {}
 };
@@ -49,7 +50,8 @@ class UI_IF_SettlementSucceed : public BaseUIForm {
  public:
   float timer = 0;
   void Init() override;
-  void RefreshLanguage() override {}
+  /// The level title.
+  void RefreshLanguage() override;
   void Refresh() override;
   void onUpdate() override;
   void OnHide() override;

@@ -31,6 +31,8 @@ void UI_IF_Select_Language::Init() {
   _CurrentUIType.UIForm_LucencyType = UIFormLucenyType::ImPenetrable;
   RigisterButtonObjectEvent("btn_ok", [this](GameObject*) { ClickOK(); });
   RigisterButtonObjectEvent("btn_close", [this](GameObject*) { CloseUIForm(kName); });
+  // Above the settings pop-up it is opened from.
+  RaiseCanvas(this, 110);
   Transform* list = gameObject()->transform()->Find(kListPath);
   if (!list) {
     Log::Error(std::string("~~~SelectLanguage: no toggle list ") + kListPath);

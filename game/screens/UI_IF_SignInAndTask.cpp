@@ -95,6 +95,11 @@ void UI_IF_SignInAndTask::InitData(const std::any& data) {
   }
 }
 
+void UI_IF_SignInAndTask::RefreshLanguage() {
+  for (const Ref<UI_Item_ToggleTask>& cell : _taskList)
+    if (cell) cell->ShowTexts();
+}
+
 void UI_IF_SignInAndTask::Refresh() {
   UI_Diplomats::instance()->SetCoinBGBule();
   RefreshAllSignInToggle();

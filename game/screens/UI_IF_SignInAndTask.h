@@ -27,7 +27,8 @@ class UI_IF_SignInAndTask : public BaseUIForm {
   void Init() override;
   /// A boxed bool: true opens on the calendar, false on the task list.
   void InitData(const std::any& data) override;
-  void RefreshLanguage() override {}
+  /// Every task row's description.
+  void RefreshLanguage() override;
   void Refresh() override;
   void onUpdate() override {}
   void OnHide() override;

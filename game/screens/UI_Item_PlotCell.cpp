@@ -49,7 +49,6 @@ void UI_Item_PlotCell::Init(ELevelType type) {
   if (Image* reward = _imgTrailingIcon.Get())
     if (auto sprite = SRewardData(package->_rewardType, package->_rewardValue)._rewardSprite) reward->SetTexture(sprite);
   SetText(Get<Text>(gameObject(), "TextReward"), "+" + std::to_string(package->_rewardValue));
-  SetText(_textUnlockLevel.Get(), TxtFmt(67, package->_unlockLevel));
   if (Button* play = _btnPlot.Get())
     EventTriggerListener::Get(play->gameObject())->onClick += [this](GameObject*) { ZK_Game::instance()->SelectLevelTypeToPlay(_levelType); };
   if (Button* ad = _btnAD.Get())
@@ -61,6 +60,7 @@ void UI_Item_PlotCell::Refresh() {
   if (!package) return;
   const SPlotPackageArchiveInfo& progress = ZK_SceneManager::instance()->PlotProgress(_levelType);
   SetText(_textName.Get(), Txt(package->_nameID));
+  SetText(_textUnlockLevel.Get(), TxtFmt(67, package->_unlockLevel));
   const bool unlocked = package->IsLevelCheck() && package->IsUnlockParemCheck();
   if (Button* play = _btnPlot.Get()) play->SetInteractable(unlocked);
   Vis(_objUnlocked.Get(), unlocked);

@@ -48,15 +48,20 @@ void UI_Item_Skill::Init(ZK_SkillBase* skillinfo, UI_Item_SkillIcon* skillIcon) 
   _skillIcon = skillIcon;
   if (!skillinfo) return;
   if (_imgIcon) _imgIcon->SetSprite(skillinfo->_icon);
-  SetText(_textName.Get(), skillinfo->_skillName);
-  SetText(_textUnlockLevel.Get(), TxtFmt(47, skillinfo->_unlockLevel));
-  SetText(_textDes1.Get(), skillinfo->_des1);
-  SetText(_textDes2.Get(), skillinfo->_des2);
+  ShowTexts();
   if (skillIcon) skillIcon->Init(skillinfo);
   if (_btnUpgrade)
     if (auto* listener = EventTriggerListener::Get(_btnUpgrade.Get()))
       listener->onClick += [this](GameObject*) { ClickUpgrade(); };
   _isUnlock = skillinfo->_isUnlock;
+}
+
+void UI_Item_Skill::ShowTexts() {
+  if (!_skill) return;
+  SetText(_textName.Get(), _skill->SkillName());
+  SetText(_textUnlockLevel.Get(), TxtFmt(47, _skill->_unlockLevel));
+  SetText(_textDes1.Get(), _skill->Des1());
+  SetText(_textDes2.Get(), _skill->Des2());
 }
 
 bool UI_Item_Skill::ClickUpgrade() {

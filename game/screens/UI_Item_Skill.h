@@ -47,6 +47,8 @@ class UI_Item_Skill : public Component {
   /// paired with its icon on the unlock road when there is one.
   void Init(ZK_SkillBase* skillinfo, UI_Item_SkillIcon* skillIcon);
   void Refresh();
+  /// Name, unlock level and descriptions in the current language.
+  void ShowTexts();
   /// The upgrade button: pays and raises the skill; false when it could not.
   bool ClickUpgrade();
 

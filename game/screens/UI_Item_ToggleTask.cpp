@@ -25,11 +25,15 @@ constexpr const char* kTextTaskGet = "获得";
 void UI_Item_ToggleTask::Init(ZK_Task* task) {
   _task = task;
   if (!task) return;
-  SetText(_textDes.Get(), task->_taskDescription);
+  ShowTexts();
   ShowReward(task->_taskRewardData);
   OnClaim([this] {
     if (ZK_TaskSystem* tasks = ZK_TaskSystem::existing()) tasks->UI_TaskCompleted(_task);
   });
+}
+
+void UI_Item_ToggleTask::ShowTexts() {
+  if (_task) SetText(_textDes.Get(), _task->TaskDescription());
 }
 
 void UI_Item_ToggleTask::Refresh() {

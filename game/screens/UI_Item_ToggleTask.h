@@ -20,6 +20,8 @@ class UI_Item_ToggleTask : public UI_Item_RewardToggle {
   void Init(ZK_Task* task);
   /// The look of the task's current state; a reward taken since the last refresh flourishes.
   void Refresh();
+  /// The description in the current language.
+  void ShowTexts();
 
   ZK_Task* task() const { return _task; }
   ETaskState _curState = ETaskState::Tasking;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TextParse.h"
 #include "engine/core/World.h"
+#include "game/DataModule/DataModuleManager.h"
 #include "game/services/EAnalyticsType.h"
 #include "game/services/ZK_AD_Interface.h"
 #include "game/services/ZK_AD_Logic.h"
@@ -47,6 +48,36 @@ std::optional<AdRequestScript> AdRequestScript::Parse(std::string_view text, std
     return std::nullopt;
   }
   return script;
+}
+
+bool AdRequestScript::CheckAgainstTables(std::string& error) const {
+  const auto& tables = *DataModule::DataModuleManager::instance();
+  if (_site == ZK_AD_Interface::AD_MoreCoin && (_value < 0 || _value > kMaxMoreCoin)) {
+    error = "MoreCoin multiplies the coins of one level: 0 to " + std::to_string(kMaxMoreCoin) + ", not " +
+            std::to_string(_value);
+    return false;
+  }
+  bool skinFound = false;
+  for (const auto& skin : tables.TableSkinData_Dictionary()) skinFound = skinFound || skin.Uid == _value;
+  if (_site == ZK_AD_Interface::AD_BossSkin && !skinFound) {
+    error = "BossSkin:" + std::to_string(_value) + ": no skin with that Uid (1.." +
+            std::to_string(tables.TableSkinData_Dictionary().Count()) + ")";
+    return false;
+  }
+  if (_site == ZK_AD_Interface::AD_UnlockTail && !tables.TableTrailingData_Dictionary().Contains(_value)) {
+    error = "UnlockTail:" + std::to_string(_value) + ": no trail with that ID (1.." +
+            std::to_string(tables.TableTrailingData_Dictionary().Count()) + ")";
+    return false;
+  }
+  if (_site == ZK_AD_Interface::AD_UnlockTheme) {
+    bool found = false;
+    for (const auto& package : tables.TablePlotPackageData_Dictionary()) found = found || package.LevelType == _value;
+    if (!found) {
+      error = "UnlockTheme:" + std::to_string(_value) + ": no plot package of that type";
+      return false;
+    }
+  }
+  return true;
 }
 
 void AdRequestScript::BeginFrame(World& world) {

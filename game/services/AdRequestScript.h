@@ -19,7 +19,15 @@ namespace tiptoe {
 
 class AdRequestScript : public WorldSystem {
  public:
+  /// Most level coins MoreCoin takes: far above any level's pay, far below
+  /// where the multiplied reward would overflow.
+  static constexpr int kMaxMoreCoin = 100000;
+
   static std::optional<AdRequestScript> Parse(std::string_view text, std::string& error);
+  /// Whether the value names something the loaded tables hold (a skin Uid, a
+  /// trail ID, a plot package) or a coin count the reward can pay; false with
+  /// `error` otherwise. Needs the tables.
+  bool CheckAgainstTables(std::string& error) const;
 
   void BeginFrame(World& world) override;
   bool Done() const { return _done; }

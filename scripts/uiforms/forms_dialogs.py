@@ -16,8 +16,9 @@ FORMS["Setting"] = form("Setting", "UI_IF_Setting", [
         label("Title", at(0, 350, 700, 100), "Settings", 76, ACCENT, bold=True, tid=6),
         *toggle("ToggleSound", 160, "Sound", 7),
         *toggle("ToggleVibration", 10, "Vibration", 9),
-        button("BtnPrivacyPolicy", at(0, -180, 560, 110), BLUE, "Privacy Policy", tid=10, size=48),
-        button("BtnRestore", at(0, -300, 560, 110), BLUE, "Restore purchases", tid=501, size=48, active=False),
+        button("BtnLanguage", at(0, -150, 560, 110), BLUE, "Language", tid=18, size=48),
+        button("BtnPrivacyPolicy", at(0, -280, 560, 110), BLUE, "Privacy Policy", tid=10, size=48),
+        button("BtnRestore", at(0, -400, 560, 110), BLUE, "Restore purchases", tid=501, size=48, active=False),
         glyph_button("BtnClose", at(380, 400, 110, 110), RED, "Close")]),
 ])
 

@@ -21,7 +21,7 @@ FORMS["SelectLanguage"] = form("SelectLanguage", "UI_IF_Select_Language", [
     node("root", full(), [], [
         panel("center", at(0, 0, 880, 1320), [
             label("text_title", at(0, 570, 700, 110), "Language", 76, ACCENT, bold=True),
-            button("btn_close", at(390, 610, 100, 100), "#FF6B6B", "X", size=52),
+            glyph_button("btn_close", at(390, 610, 110, 110), RED, "Close"),
             node("root_language", at(0, 20, 800, 940), [], [
                 node("content", full(), [
                     {"type": "GridLayoutGroup", "cellSize": [380, 140], "spacing": [30, 45],

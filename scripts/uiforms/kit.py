@@ -52,8 +52,11 @@ def img(color, sprite=None, ray=False, **extra):
 
 
 def txt(text, size=56, color="#FFFFFF", align="MiddleCenter", tid=None, bold=False):
+    # Every label shrinks to its box (down to half its size) rather than spill
+    # out of it: the longest translations (de, fr) are a third longer than English.
     t = [{"type": "Text", "text": text, "fontSize": size, "alignment": align, "color": color,
-          "raycastTarget": False, **({"fontStyle": "Bold"} if bold else {})}]
+          "raycastTarget": False, **({"fontStyle": "Bold"} if bold else {}),
+          "resizeTextForBestFit": True, "resizeTextMinSize": max(12, size // 2)}]
     if tid: t.append({"type": "Widget_LocalizationTextByID", "_id": tid})
     return t
 

@@ -150,5 +150,26 @@ TEST_F(TemplateTest, SceneLoadsOverFramesAndReportsProgress) {
   EXPECT_TRUE(log.Contains("scene \"Nowhere\" cannot be loaded"));
 }
 
+// A member bound straight from content keeps the rule of its setter: a value
+// the setter would bend is an error naming the field, and the object still comes
+// with the member at its default.
+TEST_F(TemplateTest, BoundFieldsRefuseWhatTheirSettersWould) {
+  struct Case {
+    const char* component;
+    const char* message;
+  } cases[] = {
+      {R"({"type": "ParticleSystem", "maxParticles": -5, "playOnAwake": true})", "maxParticles cannot be negative"},
+      {R"({"type": "AudioSource", "volume": 2})", "volume must lie in 0..1"},
+      {R"({"type": "SightConeRenderer", "range": -1})", "range must be more than 0"},
+  };
+  for (const Case& c : cases) {
+    LogCapture log;
+    auto t = Templates::Parse("Prefab/Inline", std::string(R"({"name": "X", "components": [)") + c.component + "]}");
+    ASSERT_NE(t, nullptr) << c.component;
+    EXPECT_NE(Templates::Instantiate(*t), nullptr) << c.component;
+    EXPECT_TRUE(log.Contains(c.message)) << c.component;
+  }
+}
+
 }  // namespace
 }  // namespace tiptoe::test

@@ -48,6 +48,37 @@ TEST_F(TextTest, LinesWrapAtSpacesAndBetweenCjkCharacters) {
   EXPECT_EQ(Label("a\nb\nc", 1000)->Layout(1000).size(), 3u);
 }
 
+TEST_F(TextTest, BestFitShrinksOnlyATextThatWouldOverflowItsBox) {
+  // The box is 100 units tall: at 40 two lines fit, three do not.
+  struct Case {
+    const char* text;
+    float width;
+    bool shrinks;
+  } cases[] = {{"Skins", 400, false},
+               {"Geschichten", 120, true},             // one word wider than the box
+               {"one two three four five six seven", 300, true},  // too many lines
+               {"点击任意位置开始点击任意位置开始点击任意位置开始", 300, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Text* t = Label(c.text, c.width);
+    EXPECT_TRUE(t->Overflows() == c.shrinks) << "without best fit";
+    t->resizeTextForBestFit = true;
+    t->resizeTextMinSize = 12;
+    EXPECT_EQ(t->usedFontSize() < 40, c.shrinks);
+    EXPECT_FALSE(t->Overflows());
+    if (c.shrinks) {
+      const int fitted = t->usedFontSize();
+      t->resizeTextMinSize = fitted + 1;  // one size larger must not fit, or the search stopped short
+      EXPECT_TRUE(t->Overflows());
+    }
+  }
+  Text* hopeless = Label("Geschichten", 20);
+  hopeless->resizeTextForBestFit = true;
+  hopeless->resizeTextMinSize = 20;
+  EXPECT_EQ(hopeless->usedFontSize(), 20) << "never below the minimum";
+  EXPECT_TRUE(hopeless->Overflows());
+}
+
 TEST_F(TextTest, PreferredHeightCountsTheWrappedLines) {
   Text* one = Label("short", 600);
   Text* many = Label("a text long enough to need several lines at this width", 300);

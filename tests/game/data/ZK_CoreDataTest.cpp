@@ -248,6 +248,25 @@ TEST_F(CoreDataTest, OneWritePerDirtyFrameAndNoneForACleanOne) {
   EXPECT_FALSE(core._isSave);
 }
 
+// An archive that is there but cannot be read is never replaced: the run plays
+// a fresh game in memory and writes nothing.
+TEST_F(CoreDataTest, AnUnreadableArchiveIsNeverSavedOver) {
+  fs::create_directory(ArchivePath());
+  fs::path inside = ArchivePath() / "keep";
+  std::ofstream(inside) << "x";
+  LogCapture log;
+  ZK_CoreData& core = LoadAndRunFrame();
+  EXPECT_TRUE(core.SaveBlocked());
+  EXPECT_EQ(core.MoneyNumber(), StartingCoins());
+  core.SetCardNumber(2);
+  core.RealSaveData();
+  EXPECT_FALSE(core._isSave);
+  EXPECT_TRUE(fs::is_directory(ArchivePath()));
+  EXPECT_TRUE(fs::exists(inside));
+  EXPECT_FALSE(fs::exists(dataDir() / "CharacterData.unreadable"));
+  EXPECT_EQ(log.Count("~~~Archive not saved"), 0u);
+}
+
 TEST_F(CoreDataTest, FailedWriteKeepsTheChangesAndRetriesLater) {
   ZK_CoreData& core = LoadAndRunFrame();
   std::string goodPath = core._fileReadWirte_Character.path();
@@ -258,15 +277,19 @@ TEST_F(CoreDataTest, FailedWriteKeepsTheChangesAndRetriesLater) {
   core.RealSaveData();
   EXPECT_TRUE(core._isSave);
   EXPECT_EQ(log.Count("~~~Archive not saved"), 1u);
-  for (int i = 0; i < ZK_CoreData::kSaveRetryFrames; ++i) core.RealSaveData();
-  EXPECT_EQ(log.Count("~~~Archive not saved"), 1u);  // waited, did not hammer the disk
-  core.RealSaveData();
-  EXPECT_EQ(log.Count("~~~Archive not saved"), 2u);
+  // Retried a second later, and a second after that, without a word more.
+  for (int i = 0; i < 3 * (ZK_CoreData::kSaveRetryFrames + 1); ++i) core.RealSaveData();
+  EXPECT_TRUE(core._isSave);
+  EXPECT_EQ(log.Count("~~~Archive not saved"), 1u);
 
   core._fileReadWirte_Character.Init(goodPath);
   for (int i = 0; i <= ZK_CoreData::kSaveRetryFrames; ++i) core.RealSaveData();
   EXPECT_FALSE(core._isSave);
   EXPECT_EQ(StoredArchive()._keyNumber, 2);
+  EXPECT_EQ(log.Count("~~~Archive saved again"), 1u);
+  core.SetCardNumber(3);
+  core.RealSaveData();
+  EXPECT_EQ(log.Count("~~~Archive saved again"), 1u);
 }
 
 TEST_F(CoreDataTest, SettingsReachTheAudioPlayer) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <string>
@@ -128,6 +130,40 @@ TEST_F(ArchiveFileTest, UnreadableFilesAreLoggedAndSetAsideWithoutLosingOlderOne
   EXPECT_TRUE(_file.Read() == ArchivedData_Character{});
   EXPECT_EQ(Files().size(), 6u);
   for (size_t i = 0; i < std::size(damaged); ++i) EXPECT_EQ(Get(_dir / asideNames[i]), damaged[i]);
+}
+
+// Only bytes that were read and found damaged are set aside. A file that could
+// not be read at all stays where it is, named in one line, and a FIFO in its
+// place must not hold the start.
+TEST_F(ArchiveFileTest, AnArchiveThatCannotBeReadStaysWhereItIs) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> make;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "not a regular file"},
+      {"folder", [](const std::string& p) { fs::create_directory(p); }, "Is a directory"},
+      {"no permission",
+       [this](const std::string& p) {
+         Put(p, test::LoadNrbfFixture("mono_archive_full.bin"));
+         fs::permissions(p, fs::perms::none);
+       },
+       "Permission denied"},
+  };
+  for (const Case& c : cases) {
+    if (std::string(c.name) == "no permission" && ::geteuid() == 0) continue;  // root reads anything
+    c.make(_path);
+    LogCapture log;
+    EXPECT_FALSE(_file.Read().has_value()) << c.name;
+    EXPECT_EQ(_file.lastFault(), ZK_FileReadWirte::ReadFault::Unavailable) << c.name;
+    ASSERT_EQ(log.Texts(LogLevel::Error).size(), 1u) << c.name;
+    EXPECT_NE(log.Texts(LogLevel::Error)[0].find(c.reason), std::string::npos) << log.Texts(LogLevel::Error)[0];
+    EXPECT_EQ(Files(), std::vector<std::string>{"CharacterData"}) << c.name;
+    std::error_code ec;
+    fs::permissions(_path, fs::perms::owner_all, ec);
+    fs::remove_all(_path);
+  }
 }
 
 TEST_F(ArchiveFileTest, AFailedWriteKeepsTheOldArchive) {

@@ -3,7 +3,8 @@
 // sight, a woken sleeping guard, a laser, a power grid, a fall. Rows whose
 // finger passes a danger safely (behind a wall) must reach the exit instead.
 #include <ostream>
-#include <string_view>
+#include <stdexcept>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "game/guards/ZK_Guard_Patrol.h"
@@ -11,6 +12,7 @@
 #include "game/items/SkillScript.h"
 #include "game/items/ZK_ItemSystem.h"
 #include "game/level/GameRun.h"
+#include "game/level/ShippedFloors.h"
 #include "game/level/ZK_FloorData.h"
 #include "game/player/ZK_Character2.h"
 
@@ -40,17 +42,15 @@ const char* DangerName(Danger d) {
   return "?";
 }
 
-struct DangerRun {
-  const char* name;  // finger file tests/game/level/fingers/danger/<name>.json
-  GameBootOptions options;
-  Danger danger;
-  const char* skills = "";  // scripted skill buttons, as the program's --skill flag
-};
-
-// The potion's guide level pauses at its cage until the guide form is confirmed.
-GameBootOptions WithScreens(GameBootOptions options) {
-  options.screens = true;
-  return options;
+// How a danger row of fingers/floors.txt says the run ends.
+Danger DangerOf(const std::string& end) {
+  if (end == "seen") return Danger::Seen;
+  if (end == "sleeper") return Danger::WokenSleeper;
+  if (end == "laser") return Danger::Laser;
+  if (end == "grid") return Danger::PowerGrid;
+  if (end == "fall") return Danger::Fall;
+  if (end == "exit") return Danger::None;
+  throw std::invalid_argument("no danger \"" + end + "\" (seen, sleeper, laser, grid, fall or exit)");
 }
 
 // What the failure card may name for each danger: a fall is either kind.
@@ -66,9 +66,7 @@ bool CardNames(Danger danger, EDeathCause cause) {
   return false;
 }
 
-void PrintTo(const DangerRun& run, std::ostream* os) { *os << run.name << " (" << DangerName(run.danger) << ")"; }
-
-class ShippedDangerTest : public GameRun, public ::testing::WithParamInterface<DangerRun> {
+class ShippedDangerTest : public GameRun, public ::testing::WithParamInterface<ShippedFloorRow> {
  protected:
   template <class T>
   std::vector<T*> Guards() {
@@ -115,9 +113,10 @@ class ShippedDangerTest : public GameRun, public ::testing::WithParamInterface<D
 };
 
 TEST_P(ShippedDangerTest, WalkingIntoTheDangerFailsTheRunThatWay) {
-  const DangerRun& run = GetParam();
-  Boot(run.options, std::string("danger/") + run.name);
-  if (*run.skills) {
+  const ShippedFloorRow& run = GetParam();
+  const Danger danger = DangerOf(run.end);
+  Boot(run.options, run.finger);
+  if (!run.skills.empty()) {
     std::string error;
     auto script = SkillScript::Parse(run.skills, error);
     ASSERT_TRUE(script) << error;
@@ -130,17 +129,17 @@ TEST_P(ShippedDangerTest, WalkingIntoTheDangerFailsTheRunThatWay) {
       },
       700);
   ASSERT_TRUE(ended) << "still " << GameStateName(game().GameState()) << " when the finger was long done";
-  if (run.danger == Danger::None) {
+  if (danger == Danger::None) {
     EXPECT_NE(game().GameState(), S::Revive) << "the run failed: " << DangerName(Cause());
     EXPECT_TRUE(StepUntilState(S::SettlementSucceed, 300));
     return;
   }
   ASSERT_EQ(game().GameState(), S::Revive) << "the finger reached the exit";
   EXPECT_EQ(ZK_Character::existing()->CharacterState(), ECharacterState::Dead);
-  EXPECT_EQ(std::string(DangerName(Cause())), DangerName(run.danger));
-  EXPECT_TRUE(CardNames(run.danger, game().DeathCause()))
-      << "the failure card names cause " << static_cast<int>(game().DeathCause()) << " for a " << DangerName(run.danger);
-  if (std::string_view(run.skills).find("potion") != std::string_view::npos) {
+  EXPECT_EQ(std::string(DangerName(Cause())), DangerName(danger));
+  EXPECT_TRUE(CardNames(danger, game().DeathCause()))
+      << "the failure card names cause " << static_cast<int>(game().DeathCause()) << " for a " << DangerName(danger);
+  if (run.skills.find("potion") != std::string::npos) {
     EXPECT_TRUE(ZK_ItemSystem::AgentIsPotioning()) << "the potion was to be in effect when the run failed";
   }
   // The run is over: nothing the agent started (a knife swing) harms a guard afterwards.
@@ -149,136 +148,10 @@ TEST_P(ShippedDangerTest, WalkingIntoTheDangerFailsTheRunThatWay) {
   EXPECT_EQ(DeadGuards(), deadAtCatch) << "a guard died after the run had failed";
 }
 
-INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest,
-                         ::testing::Values(DangerRun{"c1_l04_patrol", Level(4), Danger::Seen},
-                                           // Round the potion's cage and up to the exit at once, without
-                                           // the potion: the hall patrol, back from its east end, sees it.
-                                           DangerRun{"c1_l05_patrol", WithScreens(Level(5)), Danger::Seen},
-                                           // The same way once the patrol has passed westwards: the level
-                                           // is won without the potion too (a retry while it cools down).
-                                           DangerRun{"c1_l05_wait", WithScreens(Level(5)), Danger::None},
-                                           DangerRun{"c1_l06_patrol", Level(6), Danger::Seen},
-                                           // Straight for the exit's sleeper side: the first skin's knife
-                                           // reaches less far than the wake-up zone, so the guard wakes.
-                                           DangerRun{"c1_l07_sleeper", Level(7), Danger::WokenSleeper},
-                                           DangerRun{"c1_l10_patrol", Level(10), Danger::Seen},
-                                           // Straight through the gate the patrol watches from its first frame.
-                                           DangerRun{"c1_l10_gate", Level(10), Danger::Seen},
-                                           // Past the knifed gate patrol, then up into the exit guard's cone.
-                                           DangerRun{"c1_l10_exit", Level(10), Danger::Seen},
-                                           // Straight into the beam.
-                                           DangerRun{"c2_l01_laser", Level(11), Danger::Laser},
-                                           // Off the switch and into the beam's path: the beam comes
-                                           // back a second later and is deadly while it grows.
-                                           DangerRun{"c2_l01_laser_back", Level(11), Danger::Laser},
-                                           DangerRun{"c2_l02_patrol", Level(12), Danger::Seen},
-                                           DangerRun{"c2_l02_laser", Level(12), Danger::Laser},
-                                           // The grid switched on from its alcove, then touched.
-                                           DangerRun{"c2_l03_grid", Level(13), Danger::PowerGrid},
-                                           DangerRun{"c2_l03_patrol", Level(13), Danger::Seen},
-                                           // Up the middle as the hall patrol walks in from the west.
-                                           DangerRun{"c2_l04_patrol", Level(14), Danger::Seen},
-                                           // Straight for the key, past its laser.
-                                           DangerRun{"c2_l05_laser", Level(15), Danger::Laser},
-                                           // The laser held off, but too long spent before the run for the key.
-                                           DangerRun{"c2_l05_laser_back", Level(15), Danger::Laser},
-                                           // Up the middle in front of the pacing shout guard: its alarm
-                                           // posts the two waiting guards at the gap to the exit.
-                                           DangerRun{"c2_l06_shout", Level(16), Danger::Seen},
-                                           // The crate run into the window breaks it, which calls the same
-                                           // guards out; the winning finger's timing no longer gets through.
-                                           DangerRun{"c2_l06_glass", Level(16), Danger::Seen},
-                                           // Straight up into the live grid across the corridor.
-                                           DangerRun{"c2_l07_grid", Level(17), Danger::PowerGrid},
-                                           // Standing still in the fan's wind: it blows the agent into the hall's grid.
-                                           DangerRun{"c2_l07_fan", Level(17), Danger::PowerGrid},
-                                           // Across the bridge: its laser never goes off.
-                                           DangerRun{"c2_l08_laser", Level(18), Danger::Laser},
-                                           // Off the platform's landing before the platform is there.
-                                           DangerRun{"c2_l08_pit", Level(18), Danger::Fall},
-                                           // Riding the platform with the fan still on blows the agent off.
-                                           DangerRun{"c2_l08_fan", Level(18), Danger::Fall},
-                                           // Straight off the platform onto the pusher's switch.
-                                           DangerRun{"c2_l08_pusher", Level(18), Danger::Fall},
-                                           // A bumped crate calls the guards out into the agent's way.
-                                           DangerRun{"c2_l09_crate", Level(19), Danger::Seen},
-                                           DangerRun{"c2_l09_tripwire", Level(19), Danger::Seen},
-                                           DangerRun{"c2_l10_gate", Level(20), Danger::Seen},
-                                           DangerRun{"c2_l10_laser", Level(20), Danger::Laser},
-                                           DangerRun{"c2_l10_patrol", Level(20), Danger::Seen},
-                                           // Onto the trap door while the switch still holds it open.
-                                           DangerRun{"c2_l10_trapdoor", Level(20), Danger::Fall},
-                                           // Through the wide gap without shrinking: the post guard looks down it.
-                                           DangerRun{"c4_l04_gap", WithScreens(Level(34)), Danger::Seen},
-                                           // Straight at the exit gate, into the post's sight.
-                                           DangerRun{"c5_l01_post", Level(41), Danger::Seen},
-                                           // Waiting in the fan's stream: it carries the agent into the grid too.
-                                           DangerRun{"c5_l01_fan", Level(41), Danger::PowerGrid},
-                                           // For the first key at once, while the west patrol walks toward its doorway.
-                                           DangerRun{"c5_l02_west", Level(42), Danger::Seen},
-                                           // Into the coin room while the gate patrol walks south, facing the door.
-                                           DangerRun{"c5_l03_gate", WithScreens(Level(43)), Danger::Seen},
-                                           // Straight up without first sliding the second agent along its stub.
-                                           DangerRun{"mirror_02_pit", Plot(ELevelType::Mirror, 2), Danger::Fall},
-                                           // Straight up: the second agent walks past the east post's nose.
-                                           DangerRun{"mirror_03_post", Plot(ELevelType::Mirror, 3), Danger::Seen},
-                                           // Up the lanes while the twin patrols still walk south, facing the agents,
-                                           // and again once they have turned back at the north end.
-                                           DangerRun{"mirror_04_patrol", Plot(ELevelType::Mirror, 4), Danger::Seen},
-                                           DangerRun{"mirror_04_late", Plot(ELevelType::Mirror, 4), Danger::Seen},
-                                           // Straight up: the first agent stops under its ledge beside the switch,
-                                           // so the second walks into the corridor's live beam.
-                                           DangerRun{"mirror_05_laser", Plot(ELevelType::Mirror, 5), Danger::Laser},
-                                           // Lined up on the stubs, but up too early into the lane patrol's face,
-                                           // and again as the hall patrol turns back towards the second agent's way.
-                                           DangerRun{"mirror_06_lane", Plot(ELevelType::Mirror, 6), Danger::Seen},
-                                           DangerRun{"mirror_06_hall", Plot(ELevelType::Mirror, 6), Danger::Seen},
-                                           // Into the hall and east at once, into the face of the patrol walking west.
-                                           DangerRun{"small_02_patrol", Plot(ELevelType::Small, 2), Danger::Seen},
-                                           // Up the middle under the exit post's nose, and up the west side past the other post.
-                                           DangerRun{"small_03_middle", Plot(ELevelType::Small, 3), Danger::Seen},
-                                           DangerRun{"small_03_west", Plot(ELevelType::Small, 3), Danger::Seen},
-                                           // Straight up into the gap's beam, and from the switch only after its
-                                           // four seconds are nearly gone: the beam is back by the gap.
-                                           DangerRun{"small_04_laser", Plot(ELevelType::Small, 4), Danger::Laser},
-                                           DangerRun{"small_04_late", Plot(ELevelType::Small, 4), Danger::Laser},
-                                           // The winning way taken at once, before the lower patrol has passed the
-                                           // gap, and four seconds too late, as both patrols walk back east.
-                                           DangerRun{"small_05_early", Plot(ELevelType::Small, 5), Danger::Seen},
-                                           DangerRun{"small_05_late", Plot(ELevelType::Small, 5), Danger::Seen},
-                                           // Up the middle at once, into the night patrol coming the other way.
-                                           DangerRun{"dark_01_patrol", Plot(ELevelType::Dark), Danger::Seen},
-                                           // Round the first block by the unwatched lane, then straight on up
-                                           // the lane the upper post looks down.
-                                           DangerRun{"dark_02_post", Plot(ELevelType::Dark, 2), Danger::Seen},
-                                           // Straight up the first corridor, its switch left untouched.
-                                           DangerRun{"dark_03_laser", Plot(ELevelType::Dark, 3), Danger::Laser},
-                                           // Straight for the exit across the lower sleeper's zone.
-                                           DangerRun{"dark_04_sleeper", Plot(ELevelType::Dark, 4), Danger::WokenSleeper},
-                                           // Up the west aisle only once the loop patrol has turned onto the
-                                           // north side: it walks towards the aisle's mouth.
-                                           DangerRun{"dark_05_late", Plot(ELevelType::Dark, 5), Danger::Seen},
-                                           // Up the west gap as the gap patrol walks back down it, and
-                                           // up the east side into the post's view.
-                                           DangerRun{"dark_06_patrol", Plot(ELevelType::Dark, 6), Danger::Seen},
-                                           DangerRun{"dark_06_post", Plot(ELevelType::Dark, 6), Danger::Seen},
-                                           // Up the lane the post guard watches instead of the far one.
-                                           DangerRun{"space_02_post", Plot(ELevelType::Space, 2), Danger::Seen},
-                                           // Straight up at once, into the hall patrol walking towards the middle.
-                                           DangerRun{"space_03_patrol", Plot(ELevelType::Space, 3), Danger::Seen},
-                                           // Along the landing with the floor still tilted up: the slide
-                                           // runs on diagonally and off the far bridge.
-                                           DangerRun{"space_04_drift", Plot(ELevelType::Space, 4), Danger::Fall},
-                                           // Straight up the corridor, the switch left untouched.
-                                           DangerRun{"space_05_laser", Plot(ELevelType::Space, 5), Danger::Laser},
-                                           // Along the landing and up the bridge without the switch.
-                                           DangerRun{"space_06_laser", Plot(ELevelType::Space, 6), Danger::Laser},
-                                           // The winning way with two seconds lost at the switch: the
-                                           // patrols are walking back towards the bridge by then.
-                                           DangerRun{"space_06_patrol", Plot(ELevelType::Space, 6), Danger::Seen}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// The rows are the danger walks of fingers/floors.txt.
+INSTANTIATE_TEST_SUITE_P(Floors, ShippedDangerTest, ::testing::ValuesIn(ShippedFloorRows(true)),
+                         [](const auto& info) { return info.param.Name(); });
 
-// A trap door and an edge both end in a fall; the card tells which.
 struct FallRun {
   const char* name;
   GameBootOptions options;

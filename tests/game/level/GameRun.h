@@ -1,7 +1,8 @@
 #pragma once
 // The whole game booted the way the program boots it (tables, archive, the
-// loader, the main scene "Level1", the first floor), stepped at the headless
-// frame time, with the game state changes recorded in order.
+// screens and their loading screen, the main scene "Level1", the first floor),
+// stepped at the headless frame time, with the game state changes recorded in
+// order. A test that wants the game without its screens says so in its options.
 #include <fstream>
 #include <ostream>
 #include <optional>

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
 #include "game/SUIFW/UIManager.h"
 #include "game/items/ZK_ItemSystem.h"
@@ -88,6 +89,7 @@ void PrintTo(const GuideRun& run, std::ostream* os) { *os << run.finger; }
 
 const GuideRun kGun{"c2_l04", 14, ESkillType::Gun, "BtnGun"};
 const GuideRun kPotion{"c1_l05", 5, ESkillType::Potion, "BtnPotion"};
+const GuideRun kShoe{"c3_l03", 23, ESkillType::Shoe, nullptr};
 const GuideRun kBriefcase{"c5_l03", 43, ESkillType::Briefcase, nullptr};
 const GuideRun kReducer{"c4_l04", 34, ESkillType::Reducer, "BtnReducer"};
 
@@ -99,18 +101,21 @@ TEST_P(EveryGuideLevel, TheCageHandsItsSkillOverThroughTheGuide) {
   ASSERT_TRUE(PlayThroughTheGuide(run));
   // The gun's finger picks up a coin just after the guide, while the icon is
   // still flying in: the button must land all the same.
-  if (run.button)
+  if (run.button) {
     EXPECT_TRUE(ButtonLands(run));
-  else {
+  } else {
     EXPECT_TRUE(NoIconFlies()) << "a passive skill's guide flew an icon to the HUD";
     // The briefcase pays from the level it is handed over on.
-    EXPECT_GT(scene().CurrLevelMoneyNumber(), scene()._curLevelInfo._moneyNumber);
+    if (run.skill == ESkillType::Briefcase) {
+      EXPECT_GT(scene().CurrLevelMoneyNumber(), scene()._curLevelInfo._moneyNumber);
+    }
   }
   ASSERT_TRUE(StepUntilState(S::SettlementSucceed, 400));
 }
 
-INSTANTIATE_TEST_SUITE_P(StepPhases, EveryGuideLevel, ::testing::Combine(::testing::Values(kGun, kPotion, kReducer, kBriefcase),
-                                                                          ::testing::Values(0, 1, 2, 3)),
+INSTANTIATE_TEST_SUITE_P(StepPhases, EveryGuideLevel,
+                         ::testing::Combine(::testing::Values(kGun, kPotion, kShoe, kReducer, kBriefcase),
+                                            ::testing::Values(0, 1, 2, 3)),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).finger) + "_phase" +
                                   std::to_string(std::get<1>(info.param));
@@ -125,6 +130,24 @@ TEST_F(GuideLevel, ThePotionHandedOverOnItsGuideLevelIsDrunkFromItsButton) {
   EXPECT_TRUE(ZK_ItemSystem::AgentIsPotioning());
   EXPECT_EQ(ZK_SkillSystem::instance()->GetSkill(ESkillType::Potion)->SkillState(), ESkillState::CoolDown);
   ASSERT_TRUE(StepUntilState(S::SettlementSucceed, 400)) << "the potioned agent did not reach the exit";
+}
+
+// The sneakers are passive: once the guide's OK unlocks them, the agent the
+// same finger steers runs faster than it did before the cage.
+TEST_F(GuideLevel, TheSneakersHandedOverOnTheirGuideLevelSpeedTheAgentUp) {
+  BootGuide(kShoe, 0);
+  ASSERT_TRUE(StepUntilState(S::Playing, 200));
+  ZK_SkillSystem& skills = *ZK_SkillSystem::instance();
+  EXPECT_FLOAT_EQ(skills.SpeedUp(), 1.f) << "faster before the sneakers were found";
+  ASSERT_TRUE(PlayThroughTheGuide(kShoe));
+  EXPECT_GT(skills.SpeedUp(), 1.f);
+  // The winning finger's first run after the guide: the full-deflection
+  // steering speed, raised by the sneakers' bonus.
+  Rigidbody* body = ZK_Character::existing()->GetComponent<Rigidbody>();
+  ASSERT_NE(body, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return glm::length(body->velocity() * Vec3(1, 0, 1)) > 13.2f; }, 80))
+      << "the agent never ran faster than the plain steering speed";
+  ASSERT_TRUE(StepUntilState(S::SettlementSucceed, 400));
 }
 
 // A player who has the potion already (from an older archive, or the developer

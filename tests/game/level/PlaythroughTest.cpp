@@ -1,6 +1,7 @@
 // Plays shipped floors from spawn to exit with scripted fingers, through the
 // real start-up, the loader and the main scene.
 #include "game/level/GameRun.h"
+#include "game/level/ShippedFloors.h"
 
 namespace tiptoe::test {
 namespace {
@@ -60,78 +61,32 @@ TEST_F(PlaythroughTest, FallingBelowMinusTenFailsTheRun) {
   EXPECT_EQ(ZK_Character::existing()->CharacterState(), ECharacterState::Dead);
 }
 
-struct FloorRun {
-  const char* finger;
-  GameBootOptions options;
-  std::vector<S> states;
-};
+class ShippedFloorTest : public GameRun, public ::testing::WithParamInterface<ShippedFloorRow> {};
 
-class ShippedFloorTest : public GameRun, public ::testing::WithParamInterface<FloorRun> {};
+// The states a winning walk passes through, by how the table says it ends.
+std::vector<S> StatesOfAWin(const std::string& end) {
+  if (end == "exit") return {S::Loading, S::GameMain, S::Playing, S::GamePassing, S::SettlementSucceed};
+  // A skill's guide level pauses at its cage until the guide form is confirmed.
+  if (end == "exit-guide")
+    return {S::Loading, S::GameMain, S::Playing, S::Pause, S::Playing, S::GamePassing, S::SettlementSucceed};
+  // Both agents of a mirror level reach their exits while the run stays Playing.
+  if (end == "exit-both") return {S::Loading, S::GameMain, S::Playing, S::SettlementSucceed};
+  return {};
+}
 
 TEST_P(ShippedFloorTest, ScriptedFingerReachesTheExit) {
-  const FloorRun& run = GetParam();
+  const ShippedFloorRow& run = GetParam();
+  const std::vector<S> expected = StatesOfAWin(run.end);
+  ASSERT_FALSE(expected.empty()) << "a winning walk ends in exit, exit-guide or exit-both, not " << run.end;
   Boot(run.options, run.finger);
   ASSERT_TRUE(StepUntilState(S::SettlementSucceed, 700)) << "ended in " << GameStateName(game().GameState());
-  EXPECT_EQ(states, run.states);
-  EXPECT_EQ(scene()._curLevelInfo._levelPrefab, std::string("Level/Formal/") + run.finger);
+  EXPECT_EQ(states, expected);
+  EXPECT_EQ(scene()._curLevelInfo._levelPrefab, "Level/Formal/" + run.finger);
 }
 
-const std::vector<S> kMainLine = {S::Loading, S::GameMain, S::Playing, S::GamePassing, S::SettlementSucceed};
-// A skill's guide level pauses at its cage until the guide form is confirmed,
-// so it is played with the screens on.
-const std::vector<S> kGuideLevel = {S::Loading, S::GameMain, S::Playing,         S::Pause,
-                                    S::Playing, S::GamePassing, S::SettlementSucceed};
-GameBootOptions WithScreens(GameBootOptions options) {
-  options.screens = true;
-  return options;
-}
-const std::vector<S> kPlot = {S::Loading, S::GameMain, S::Playing, S::GamePassing, S::SettlementSucceed};
-// Both agents of a mirror level reach their exits while the run stays Playing.
-const std::vector<S> kMirror = {S::Loading, S::GameMain, S::Playing, S::SettlementSucceed};
-
-INSTANTIATE_TEST_SUITE_P(Floors, ShippedFloorTest,
-                         ::testing::Values(FloorRun{"c1_l02", Level(2), kMainLine}, FloorRun{"c1_l03", Level(3), kMainLine},
-                                           FloorRun{"c1_l04", Level(4), kMainLine},
-                                           FloorRun{"c1_l05", WithScreens(Level(5)), kGuideLevel},
-                                           FloorRun{"c1_l06", Level(6), kMainLine}, FloorRun{"c1_l07", Level(7), kMainLine},
-                                           FloorRun{"c1_l08", Level(8), kMainLine}, FloorRun{"c1_l09", Level(9), kMainLine},
-                                           FloorRun{"c1_l10", Level(10), kMainLine}, FloorRun{"c2_l01", Level(11), kMainLine},
-                                           FloorRun{"c2_l02", Level(12), kMainLine}, FloorRun{"c2_l03", Level(13), kMainLine},
-                                           FloorRun{"c2_l04", WithScreens(Level(14)), kGuideLevel},
-                                           FloorRun{"c2_l05", Level(15), kMainLine}, FloorRun{"c2_l06", Level(16), kMainLine},
-                                           FloorRun{"c2_l07", Level(17), kMainLine},
-                                           FloorRun{"c2_l08", Level(18), kMainLine}, FloorRun{"c2_l09", Level(19), kMainLine},
-                                           FloorRun{"c2_l10", Level(20), kMainLine},
-                                           FloorRun{"c4_l04", WithScreens(Level(34)), kGuideLevel},
-                                           FloorRun{"c5_l01", Level(41), kMainLine},
-                                           FloorRun{"c5_l02", Level(42), kMainLine},
-                                           FloorRun{"c5_l03", WithScreens(Level(43)), kGuideLevel},
-                                           FloorRun{"small_01", Plot(ELevelType::Small), kPlot},
-                                           FloorRun{"small_02", Plot(ELevelType::Small, 2), kPlot},
-                                           FloorRun{"small_03", Plot(ELevelType::Small, 3), kPlot},
-                                           FloorRun{"small_04", Plot(ELevelType::Small, 4), kPlot},
-                                           FloorRun{"small_05", Plot(ELevelType::Small, 5), kPlot},
-                                           FloorRun{"space_01", Plot(ELevelType::Space), kPlot},
-                                           FloorRun{"space_02", Plot(ELevelType::Space, 2), kPlot},
-                                           FloorRun{"space_03", Plot(ELevelType::Space, 3), kPlot},
-                                           FloorRun{"space_04", Plot(ELevelType::Space, 4), kPlot},
-                                           FloorRun{"space_05", Plot(ELevelType::Space, 5), kPlot},
-                                           FloorRun{"space_06", Plot(ELevelType::Space, 6), kPlot},
-                                           FloorRun{"mirror_01", Plot(ELevelType::Mirror), kMirror},
-                                           FloorRun{"mirror_02", Plot(ELevelType::Mirror, 2), kMirror},
-                                           FloorRun{"mirror_03", Plot(ELevelType::Mirror, 3), kPlot},
-                                           FloorRun{"mirror_04", Plot(ELevelType::Mirror, 4), kMirror},
-                                           FloorRun{"mirror_05", Plot(ELevelType::Mirror, 5), kPlot},
-                                           FloorRun{"mirror_06", Plot(ELevelType::Mirror, 6), kMirror},
-                                           FloorRun{"dark_01", Plot(ELevelType::Dark), kPlot},
-                                           FloorRun{"dark_02", Plot(ELevelType::Dark, 2), kPlot},
-                                           FloorRun{"dark_03", Plot(ELevelType::Dark, 3), kPlot},
-                                           FloorRun{"dark_04", Plot(ELevelType::Dark, 4), kPlot},
-                                           FloorRun{"dark_05", Plot(ELevelType::Dark, 5), kPlot},
-                                           FloorRun{"dark_06", Plot(ELevelType::Dark, 6), kPlot}),
-                         [](const auto& info) { return std::string(info.param.finger); });
-
-void PrintTo(const FloorRun& run, std::ostream* os) { *os << run.finger; }
+// The rows are the winning walks of fingers/floors.txt.
+INSTANTIATE_TEST_SUITE_P(Floors, ShippedFloorTest, ::testing::ValuesIn(ShippedFloorRows(false)),
+                         [](const auto& info) { return info.param.Name(); });
 
 }  // namespace
 }  // namespace tiptoe::test

@@ -75,11 +75,19 @@ TEST_F(LocalizationTest, AnEmptyTableIsReportedAndEnglishKept) {
   EXPECT_TRUE(log.Contains("多语言字典为空"));
 }
 
-TEST_F(LocalizationTest, GermanDeviceStoresGermanButDisplaysEnglish) {
+TEST_F(LocalizationTest, TheArchivesLanguageIsShownTheDevicesOnlyOnTheFirstStart) {
   Platform::SetDeviceLanguage(SystemLanguage::German);
   ZK_CoreData::instance()->LoadArchivedData();
   EXPECT_EQ(ZK_CoreData::instance()->Language(), ELanguage::DE);
-  EXPECT_EQ(LanguageMgr::GetInstance()->Language(), ELanguage::EN);
+  EXPECT_EQ(LanguageMgr::GetInstance()->Language(), ELanguage::DE) << "the first start reads the device's language";
+  ZK_CoreData::instance()->SetLanguage(ELanguage::KO);  // the player's choice
+  ZK_CoreData::instance()->RealSaveData();
+
+  SingletonRegistry::ResetAll();  // a restart, on a device set to English now
+  DataModule::DataModuleManager::instance()->LoadAllDataModule();
+  Platform::SetDeviceLanguage(SystemLanguage::English);
+  ZK_CoreData::instance()->LoadArchivedData();
+  EXPECT_EQ(LanguageMgr::GetInstance()->Language(), ELanguage::KO);
 }
 
 TEST_F(LocalizationTest, WidgetFillsItsLabelAndRefreshesOnTheLanguageEvent) {
