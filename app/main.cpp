@@ -198,6 +198,7 @@ int main(int argc, char** argv) {
     int played = 0;
     while (played < frames && !StopSignals::Received()) {
       world.Tick(dt);
+      if (offscreen) offscreen->Present();
       ++played;
     }
     Log::Info("headless run finished after " + std::to_string(played) + " frames");

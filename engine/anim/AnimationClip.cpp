@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/core/EngineStateRegistry.h"
 #include "engine/anim/AnimatedProperty.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
@@ -143,5 +144,8 @@ std::shared_ptr<const AnimationClip> AnimationClip::Load(std::string_view resour
 }
 
 void AnimationClip::ClearCache() { Cache().clear(); }
+namespace {
+const bool kStateReset = EngineStateRegistry::Add(&AnimationClip::ClearCache);
+}  // namespace
 
 }  // namespace tiptoe

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/EngineStateRegistry.h"
 #include "engine/anim/AnimatedProperty.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Log.h"
@@ -237,5 +238,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_v
 }
 
 void AnimatorController::ClearCache() { Cache().clear(); }
+namespace {
+const bool kStateReset = EngineStateRegistry::Add(&AnimatorController::ClearCache);
+}  // namespace
 
 }  // namespace tiptoe

@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/EngineStateRegistry.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
@@ -76,6 +77,9 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view resourcePath) {
 }
 
 void AudioClip::ClearCache() { Cache().clear(); }
+namespace {
+const bool kStateReset = EngineStateRegistry::Add(&AudioClip::ClearCache);
+}  // namespace
 
 Mix_Chunk* AudioClip::Chunk() {
   if (_chunk || _chunkFailed) return _chunk;

@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "engine/core/EngineStateRegistry.h"
+
 namespace tiptoe {
 namespace {
 
@@ -146,6 +148,9 @@ void Input::Reset() {
   s.height = h;
   s.dpi = dpi;
 }
+namespace {
+const bool kStateReset = EngineStateRegistry::Add(&Input::Reset);
+}  // namespace
 
 int Screen::width() { return S().width; }
 int Screen::height() { return S().height; }

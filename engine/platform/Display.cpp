@@ -253,6 +253,10 @@ double Display::Present() {
     for (double now = Now(); now < due; now = Now()) {
       if (due - now > 0.002) std::this_thread::sleep_for(std::chrono::duration<double>(due - now - 0.001));
     }
+  } else {
+    // No swap ends an offscreen frame: unfinished, every frame's commands and
+    // the buffers they hold pile up in the driver (about 1 MB a frame).
+    _context->gl().Finish();
   }
   const double now = Now();
   const double elapsed = now - _lastPresent;

@@ -98,7 +98,8 @@ class Display {
   bool GetPlacement(WindowPlacement& out) const;
 
   /// Shows the last frame (window) and waits so frames are at least
-  /// 1 / cap seconds apart. Returns the seconds since the previous Present.
+  /// 1 / cap seconds apart; offscreen it hands the frame to the renderer at
+  /// once and waits until it is drawn. Returns the seconds since the previous Present.
   double Present();
   /// The next Present measures from now (after a time the loop stood still).
   void RestartFrameClock();

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/EngineStateRegistry.h"
 #include "engine/platform/DesktopNativeSdk.h"
 
 namespace tiptoe {
@@ -68,5 +69,8 @@ void NativeBridge::Reset() {
   r.builtInsAdded = false;
   r.activity.reset();
 }
+namespace {
+const bool kStateReset = EngineStateRegistry::Add(&NativeBridge::Reset);
+}  // namespace
 
 }  // namespace tiptoe

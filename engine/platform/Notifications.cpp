@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/EngineStateRegistry.h"
 #include "engine/core/Log.h"
 
 namespace tiptoe {
@@ -64,5 +65,8 @@ void Notifications::Install(std::shared_ptr<LocalNotifications> facility) {
 }
 
 void Notifications::Reset() { Facility() = std::make_shared<DesktopNotifications>(); }
+namespace {
+const bool kStateReset = EngineStateRegistry::Add(&Notifications::Reset);
+}  // namespace
 
 }  // namespace tiptoe

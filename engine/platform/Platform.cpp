@@ -8,6 +8,7 @@
 #include <ctime>
 #include <optional>
 
+#include "engine/core/EngineStateRegistry.h"
 #include "engine/core/Log.h"
 
 namespace tiptoe {
@@ -188,5 +189,8 @@ void Platform::Reset() {
   s.dataDir.clear();
   s.opener = nullptr;
 }
+namespace {
+const bool kStateReset = EngineStateRegistry::Add(&Platform::Reset);
+}  // namespace
 
 }  // namespace tiptoe

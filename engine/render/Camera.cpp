@@ -5,6 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/EngineStateRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -16,6 +17,8 @@ std::vector<Camera*>& Cameras() {
   static std::vector<Camera*> cameras;
   return cameras;
 }
+// A test that leaves a camera behind must not hand it to the next one.
+const bool kStateReset = EngineStateRegistry::Add([] { Cameras().clear(); });
 }  // namespace
 
 Camera::~Camera() { std::erase(Cameras(), this); }

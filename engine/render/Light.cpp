@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/EngineStateRegistry.h"
 #include "engine/core/Transform.h"
 
 namespace tiptoe {
@@ -11,6 +12,8 @@ std::vector<Light*>& Lights() {
   static std::vector<Light*> lights;
   return lights;
 }
+// A test that leaves a light behind must not hand it to the next one.
+const bool kStateReset = EngineStateRegistry::Add([] { Lights().clear(); });
 }  // namespace
 
 Light::~Light() { std::erase(Lights(), this); }

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/EngineStateRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/ComponentRegistry.h"
@@ -208,5 +209,8 @@ std::shared_ptr<Material> Material::Load(std::string_view resourcePath) {
 }
 
 void Material::ClearCache() { Cache().clear(); }
+namespace {
+const bool kStateReset = EngineStateRegistry::Add(&Material::ClearCache);
+}  // namespace
 
 }  // namespace tiptoe

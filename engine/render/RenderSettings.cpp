@@ -1,5 +1,7 @@
 #include "engine/render/RenderSettings.h"
 
+#include "engine/core/EngineStateRegistry.h"
+
 namespace tiptoe {
 namespace {
 struct Settings {
@@ -23,5 +25,8 @@ void RenderSettings::SetAmbientGroundColor(const Color& c) { S().ground = c; }
 float RenderSettings::ambientIntensity() { return S().intensity; }
 void RenderSettings::SetAmbientIntensity(float i) { S().intensity = i; }
 void RenderSettings::Reset() { S() = Settings{}; }
+namespace {
+const bool kStateReset = EngineStateRegistry::Add(&RenderSettings::Reset);
+}  // namespace
 
 }  // namespace tiptoe

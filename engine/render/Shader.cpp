@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/EngineStateRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/render/GpuReleaseQueue.h"
 #include "engine/resources/JsonValue.h"
@@ -195,5 +196,8 @@ std::shared_ptr<Shader> Shader::FromSource(std::string name, std::string source)
 }
 
 void Shader::ClearCache() { Cache().clear(); }
+namespace {
+const bool kStateReset = EngineStateRegistry::Add(&Shader::ClearCache);
+}  // namespace
 
 }  // namespace tiptoe

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 
+#include "engine/core/EngineStateRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/render/GpuReleaseQueue.h"
 #include "engine/resources/Resources.h"
@@ -73,6 +74,9 @@ std::shared_ptr<Texture> Texture::White() {
 }
 
 void Texture::ClearCache() { Cache().clear(); }
+namespace {
+const bool kStateReset = EngineStateRegistry::Add(&Texture::ClearCache);
+}  // namespace
 
 void Texture::SetFilter(TextureFilter f) {
   if (_filter == f) return;

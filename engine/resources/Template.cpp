@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/EngineStateRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -292,6 +293,9 @@ GameObject* BuildNode(const TemplateNode& node, Transform* parent, std::vector<G
 void Templates::SetStrict(bool strict) { gStrict = strict; }
 bool Templates::Strict() { return gStrict; }
 void Templates::ClearCache() { Cache().clear(); }
+namespace {
+const bool kStateReset = EngineStateRegistry::Add(&Templates::ClearCache);
+}  // namespace
 
 std::shared_ptr<const Template> Templates::Load(std::string_view path) {
   auto& cache = Cache();

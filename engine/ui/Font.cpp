@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/core/EngineStateRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
@@ -70,8 +71,20 @@ std::vector<uint32_t> DecodeUtf8(std::string_view s) {
   return out;
 }
 
-std::shared_ptr<Font> Font::Load(std::string_view path) {
+namespace {
+std::map<std::string, std::shared_ptr<Font>, std::less<>>& Cache() {
   static std::map<std::string, std::shared_ptr<Font>, std::less<>> cache;
+  return cache;
+}
+}  // namespace
+
+void Font::ClearCache() { Cache().clear(); }
+namespace {
+const bool kStateReset = EngineStateRegistry::Add(&Font::ClearCache);
+}  // namespace
+
+std::shared_ptr<Font> Font::Load(std::string_view path) {
+  auto& cache = Cache();
   if (auto it = cache.find(path); it != cache.end()) return it->second;
   std::string file;
   std::filesystem::path p(path);

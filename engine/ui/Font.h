@@ -34,6 +34,8 @@ class Font {
   /// The face in a font file (resource path without extension, or an absolute
   /// file path), loaded once; nullptr with an error line when it cannot be read.
   static std::shared_ptr<Font> Load(std::string_view path);
+  /// Forgets every loaded font (fonts in use stay alive with their users).
+  static void ClearCache();
   /// The default face; nullptr (logged once) when no font file is found.
   static std::shared_ptr<Font> Default();
 

@@ -7,6 +7,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -14,6 +15,8 @@
 #include "game/items/ZK_SkillSystem.h"
 #include "game/core/ZK_Game.h"
 #include "game/data/ZK_CoreData.h"
+#include "game/effects/MC_CoinFlight.h"
+#include "game/effects/ZK_Effect.h"
 #include "game/effects/Zk_EffectManager.h"
 #include "game/level/ZK_SceneManager.h"
 #include "game/player/ZK_Character.h"
@@ -282,8 +285,17 @@ Routine UI_IF_Game::FlyItem(int type) {
 }
 
 void UI_IF_Game::PlayCoinEffect(Vec3) {
-  if (ZK_SceneManager* scene = ZK_SceneManager::existing())
-    Zk_EffectManager::instance()->PlayEffect(scene->_moneyEffect, nullptr, Vec3{0});
+  ZK_SceneManager* scene = ZK_SceneManager::existing();
+  if (!scene) return;
+  ZK_Effect* effect = Zk_EffectManager::instance()->PlayEffect(scene->_moneyEffect, nullptr, Vec3{0});
+  auto* flight = effect ? effect->GetComponent<MC_CoinFlight>() : nullptr;
+  auto* coin = Get<RectTransform>(gameObject(), "imgCoin");
+  if (!flight || !coin) return;
+  // From the middle of the screen, where the payout is shown, into the counter's coin.
+  Vec2 corners[4];
+  coin->GetScreenCorners(corners);
+  flight->Fly(Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())) * 0.5f,
+              (corners[0] + corners[2]) * 0.5f);
 }
 
 void UI_IF_Game::HideCoinBG() {

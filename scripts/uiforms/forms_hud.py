@@ -32,8 +32,11 @@ FORMS["Game"] = form("Game", "UI_IF_Game", [
         icon("ImgEnd", at(0, 0, 1, 1, 0, 0), None, [0, 0, 0, 0]),
         icon("ImgEndBG", at(0, 0, 1, 1, 0, 0), None, [0, 0, 0, 0]),
     ] + skill_btns + [
+        # Night falls on the floor, not on the HUD: the mask draws below every
+        # form, the chapter strip with the stage label (sorted at -1) included.
         node("DarkMask", at(0, 0, 4000, 4000), [{"type": "HoleMask", "color": [0, 0, 0, 0.6], "raycastTarget": False,
-                                                   "holeRadius": 120, "edgeWidth": 240}], active=False),
+                                                   "holeRadius": 120, "edgeWidth": 240},
+                                                  {"type": "Canvas", "overrideSorting": True, "sortingOrder": -2}], active=False),
         icon("ImgItemIcon", at(0, 0, 140, 140), None, active=False),
     ]),
     panel_tree(),

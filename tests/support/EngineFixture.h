@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/core/EngineStateRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -27,7 +28,7 @@ inline const LocalDateTime kFixedNow{2026, 3, 14, 10, 30, 0, 0};
 class EngineFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    Platform::Reset();
+    EngineStateRegistry::ResetAll();
     Platform::SetFixedTime(kFixedNow);
     Platform::SetDeviceLanguage(SystemLanguage::English);
     Platform::SetRandomSeed(12345);
@@ -36,7 +37,6 @@ class EngineFixture : public ::testing::Test {
     std::filesystem::remove_all(_dataDir);
     std::filesystem::create_directories(_dataDir);
     Platform::SetDataDir(_dataDir);
-    Input::Reset();
     Screen::Set(1080, 1920, 0);
     Templates::SetStrict(true);
     world = std::make_unique<World>();
@@ -45,9 +45,8 @@ class EngineFixture : public ::testing::Test {
 
   void TearDown() override {
     world.reset();
-    Templates::ClearCache();
-    Input::Reset();
-    Platform::Reset();
+    // Every engine cache and registry, back to its first state.
+    EngineStateRegistry::ResetAll();
     std::error_code ec;
     std::filesystem::remove_all(_dataDir, ec);
   }

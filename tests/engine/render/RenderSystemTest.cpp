@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <unistd.h>
+
 #include <array>
+#include <cstdio>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -268,6 +271,39 @@ TEST_F(RenderPixelsTest, TheBackgroundStaysBehindTheSceneAndUnderWhatIsBlended) 
   EXPECT_NEAR(blended[0], 191, 3);
   EXPECT_NEAR(blended[2], 64, 3);
   EXPECT_EQ(PixelAt(rgba, Vec3(0, 0, 8)), (std::array<int, 3>{0, 0, 255})) << "the picture where nothing stands";
+}
+
+// Offscreen frames have no swap to end them; each must still be handed to the
+// driver, or every frame's commands and buffers pile up there.
+TEST_F(RenderPixelsTest, OffscreenFramesKeepMemoryFlat) {
+  auto residentBytes = [] {
+    long pages = 0, resident = 0;
+    std::FILE* f = std::fopen("/proc/self/statm", "r");
+    if (f && std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    if (f) std::fclose(f);
+    return resident * ::sysconf(_SC_PAGESIZE);
+  };
+  GameObject* cam = GameObject::Create("Camera");
+  cam->AddComponent<Camera>();
+  cam->transform()->SetPosition(Vec3(0, 30, 0));
+  cam->transform()->SetEulerAngles(Vec3(90, 0, 0));
+  auto* cone = GameObject::Create("Cone")->AddComponent<SightConeRenderer>();
+  cone->SetAngle(90);
+  cone->SetRange(8);
+  std::array<float, 256> depths{};
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      depths.fill(0.1f + 0.001f * static_cast<float>(i % 100));  // a new upload each frame, as guards' cones do
+      cone->SetDepths(depths);
+      Step(1);
+      display->Present();
+    }
+  };
+  frames(100);
+  const long after100 = residentBytes();
+  frames(900);
+  const long after1000 = residentBytes();
+  EXPECT_LT(after1000 - after100, 4L << 20) << "grew by " << (after1000 - after100) / 1024 << " KiB";
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "game/props/MC_Switches.h"
 #include "game/props/ZK_Collectibles.h"
 #include "game/props/ZK_Prop_BoardTrap.h"
+#include "game/props/ZK_Prop_EventSources.h"
 #include "game/props/ZK_Prop_Infrared.h"
 #include "game/progression/ZK_SkinSystem.h"
 
@@ -191,6 +192,26 @@ INSTANTIATE_TEST_SUITE_P(
         // The bush at the start, then waiting in the gallery patrol's way.
         UnseenRun{"camouflage", Level(20), "c2_l10_camouflage", "", {"GalleryPatrol"}, 560}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// The floor names its crate "Crate", yet pushed into the hall's post it still
+// counts as the pushing object: the post stops, its cone goes out, and the
+// agent stands in its sight sector with nothing between them for as long as
+// the crate leans on it, then opens the door and leaves.
+TEST_F(ShippedScenarioTest, ACratePlacedOnAFloorBlindsThePostItIsPushedInto) {
+  Start(Level(29), "scenario/c3_l09_crate");
+  ZK_Guard_Patrol* post = Named<ZK_Guard_Patrol>("HallPost");
+  auto* crate = Named<ZK_Prop_Decorate>("Crate");
+  ASSERT_TRUE(post && crate);
+  ASSERT_NE(crate->gameObject()->name(), "M_push_04") << "the floor's own name for the crate is what hid the rule";
+  int blindInPlainSight = 0;
+  const S end = PlayOut(400, [&] {
+    if (game().GameState() != S::Playing || !post->isTouchPush) return;
+    EXPECT_FALSE(post->_cone->gameObject()->activeSelf()) << "a pushed post still shows its cone";
+    if (InSightSector(post) && OnLayer(BetweenEyeAndAgent(post), "Character")) ++blindInPlainSight;
+  });
+  EXPECT_GT(blindInPlainSight, 20) << "the agent never stood in the blinded post's sight";
+  EXPECT_EQ(end, S::SettlementSucceed);
+}
 
 TEST_F(ShippedScenarioTest, ASleepingGuardCatchesAnAgentOnThePotion) {
   Start(Level(7), "scenario/c1_l07_sleeper", "potion@0.1");

@@ -2,6 +2,7 @@
 // chapters of ten, eight plot packages) and the main scene.
 #include <algorithm>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -259,6 +260,12 @@ TEST_F(ZK_SceneManagerTest, TheChapterBossStandsAtTheExitAndIsKnockedOver) {
   EXPECT_EQ(boss->constraints(), RigidbodyConstraints::FreezeAll);
   EXPECT_TRUE(scene().IsBossFloor());
   EXPECT_EQ(scene().GetCurUIColor(), scene()._uiColorBoss);
+  Animator* anim = floor->_guideBossAnim.Get();
+  ASSERT_NE(anim, nullptr);
+  const Vec3 rest = boss->transform()->localScale();
+  Step(20, 0.025f);
+  EXPECT_TRUE(anim->GetCurrentStateInfo().IsName("Idle")) << "the boss waits at the exit, breathing";
+  EXPECT_NE(boss->transform()->localScale(), rest);
 
   floor->HitBoss();
   EXPECT_EQ(boss->constraints(), RigidbodyConstraints::None);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/level/GameRun.h"
 #include "game/player/ZK_Character.h"
@@ -40,6 +41,30 @@ TEST_F(DarkLevelTest, TheRunShowsAloneAndTheNightMaskFollowsTheAgent) {
   const Vec2 moved = mask->anchoredPosition - maskBefore;
   EXPECT_GT(moved.y, 100) << "north is up the screen: the hole goes up with the agent";
   EXPECT_LT(std::abs(moved.x), std::abs(moved.y) / 4) << "the agent went straight up";
+}
+
+TEST_F(DarkLevelTest, TheNightFallsOnTheFloorWithTheHudDrawnAboveIt) {
+  GameBootOptions options = Plot(ELevelType::Dark);
+  options.screens = true;
+  Boot(options, "dark_01");
+  ASSERT_TRUE(StepUntilState(S::Playing, 200));
+  Step(3, GameBoot::kDefaultHeadlessDt);
+  auto order = [](GameObject* go) {
+    const Canvas* c = go ? go->GetComponentInParent<Canvas>() : nullptr;
+    return c ? c->effectiveSortingOrder() : 0;
+  };
+  GameObject* mask = screens::Find(UIManager::GetInstance()->GetUI("Game")->gameObject(), "DarkMask");
+  ASSERT_TRUE(mask && mask->activeInHierarchy());
+  const struct {
+    const char* form;
+    const char* child;
+  } hud[] = {{"Game", "BtnBack"}, {"Game", "BtnReSet"}, {"Game", "BtnSkip"}, {"Game", "ImgCoinBg"}, {"GameTop", "TextLevelNum"}};
+  for (const auto& c : hud) {
+    GameObject* go = screens::Find(UIManager::GetInstance()->GetUI(c.form)->gameObject(), c.child);
+    ASSERT_NE(go, nullptr) << c.child;
+    EXPECT_TRUE(go->activeInHierarchy()) << c.child;
+    EXPECT_GT(order(go), order(mask)) << c.child << " is drawn under the night";
+  }
 }
 
 }  // namespace
