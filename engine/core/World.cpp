@@ -472,7 +472,10 @@ void World::FlushDestroys() {
         GameObject* owner = c->gameObject();
         auto& list = owner->_components;
         auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
-        if (it != list.end()) list.erase(it);
+        if (it != list.end()) {
+          list.erase(it);
+          owner->ComponentsChanged();
+        }
       }
     }
     bool onlyLater = std::all_of(_destroyQueue.begin(), _destroyQueue.end(),

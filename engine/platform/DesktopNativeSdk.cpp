@@ -210,7 +210,11 @@ void DesktopNativeSdk::AppendAnalytics(const std::string& line) {
   std::filesystem::path file = Platform::DataDir() / _settings.analyticsLog;
   std::ofstream out(file, std::ios::app | std::ios::binary);
   if (out) out << stamped << '\n';
-  if (!out) Log::Warning("desktop SDK: cannot append to " + file.string());
+  // A read-only or full folder fails every line the same way: say it once,
+  // and once more when lines are written again.
+  if (!out && !_analyticsFailing) Log::Warning("desktop SDK: cannot append to " + file.string());
+  if (out && _analyticsFailing) Log::Info("desktop SDK: appending to " + file.string() + " again");
+  _analyticsFailing = !out;
 }
 
 }  // namespace tiptoe

@@ -104,6 +104,8 @@ class DesktopNativeSdk : public NativeClass {
   std::shared_ptr<Instance> _instance;
   std::vector<Shake> _shakes;
   std::vector<std::string> _analytics;
+  /// The last analytics line could not be written (warned once).
+  bool _analyticsFailing = false;
   bool _contextSet = false;
   double _readyAt = -1;  // world time an ad becomes ready; -1: not yet started
   std::string _playingSite;

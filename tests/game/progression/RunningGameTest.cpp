@@ -5,6 +5,7 @@
 // cut to the one guide level so the shipped finger script walks the last
 // level of a chapter.
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "ProgressionFixture.h"
@@ -47,6 +48,33 @@ TEST_F(RunningGameTest, StartUpBuildsProgressionOnANewArchive) {
   auto stored = file.Read();
   ASSERT_TRUE(stored);
   EXPECT_TRUE(stored->_skinArchiveInfo && stored->_TrailingArchiveInfo && stored->_signInData && stored->_taskUidList);
+}
+
+// Without its tables the game would save an empty player over the archive;
+// a start whose tables did not load leaves the file as it was.
+TEST_F(RunningGameTest, ADamagedTableLeavesTheArchiveUntouched) {
+  const std::string archive = (dataDir() / "CharacterData").string();
+  {
+    ZK_FileReadWirte file;
+    file.Init(archive);
+    ArchivedData_Character stored;
+    stored._moneyNumber = 4321;
+    ASSERT_TRUE(file.Wirte(stored));
+  }
+  std::ifstream in(archive, std::ios::binary);
+  const std::string before((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  OverrideTable("TableText", R"({"1": {"ID": 1e999}})");
+  UseTables();
+  world.reset();
+  world = std::make_unique<World>();
+  world->AddSystem<InputSystem>();
+  LogCapture log;
+  GameBoot::Start(*world, GameBootOptions{});
+  Step(60, GameBoot::kDefaultHeadlessDt);
+  EXPECT_TRUE(log.Contains("Json/TableText.json is not valid JSON at line 1"));
+  EXPECT_TRUE(ZK_CoreData::instance()->SaveBlocked());
+  std::ifstream again(archive, std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()), before);
 }
 
 TEST_F(RunningGameTest, BossStandsAtTheExitAndFallsAfterThePassStarts) {

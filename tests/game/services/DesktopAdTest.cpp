@@ -1,6 +1,7 @@
 // The desktop stand-in of the native SDK driven through the game's own ad
 // logic: warm-up, the simulated ad and its payout, closing early, the
 // analytics log file and the recorded vibration.
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -63,6 +64,27 @@ TEST_F(DesktopAdTest, AnAdIsReadyAfterTheWarmUpThenPlaysAndPaysItsReward) {
   EXPECT_NE(file.find("event\tAddCoin\t0\n"), std::string::npos) << file;
   EXPECT_NE(file.find("event\tADImpression\tAddCoin\n"), std::string::npos) << file;
   EXPECT_NE(file.find("ad\tgt_ad_button_click\tAddCoin\n"), std::string::npos) << file;
+}
+
+// A folder the log cannot be written into fails every line alike: one
+// warning, then one line once writing works again.
+TEST_F(DesktopAdTest, AnUnwritableAnalyticsLogWarnsOnce) {
+  const std::filesystem::path file = dataDir() / sdk->settings().analyticsLog;
+  std::filesystem::remove(file);
+  std::filesystem::create_directory(file);  // in the file's way, as a read-only folder would be
+  Run(sdk->settings().adWarmupSeconds + 0.1f);
+  LogCapture log;
+  ads().AD_AddCoin();
+  Run(sdk->settings().adSeconds + 0.5f);
+  ASSERT_GE(sdk->analyticsLines().size(), 3u);
+  EXPECT_EQ(log.Count("desktop SDK: cannot append to"), 1u);
+  std::filesystem::remove(file);
+  Run(sdk->settings().adWarmupSeconds + 0.1f);
+  ads().AD_AddCoin();
+  Run(sdk->settings().adSeconds + 0.5f);
+  EXPECT_EQ(log.Count("desktop SDK: cannot append to"), 1u);
+  EXPECT_EQ(log.Count("again"), 1u);
+  EXPECT_NE(AnalyticsFile().find("event\tAddCoin\t0\n"), std::string::npos);
 }
 
 TEST_F(DesktopAdTest, ClosingTheAdEarlyPaysNothing) {
