@@ -147,6 +147,7 @@ TEST_F(ScreensTest, ShowTipsFillsTheTipsPopUp) {
   EXPECT_EQ(TextOf("Tips", "TextTittle"), "Title");
   EXPECT_EQ(TextOf("Tips", "TextTips"), "Some words");
   EXPECT_TRUE(D::Press("Tips", "BtnOK"));
+  Step(8, GameBoot::kDefaultHeadlessDt);  // the pop-up's hide animation
   EXPECT_FALSE(D::Shown("Tips"));
 }
 
