@@ -30,6 +30,15 @@ enum class Key {
   Count
 };
 
+/// One event as producers queue it; a recording keeps them in this form.
+struct InputEvent {
+  enum Kind { TouchDown, TouchMove, TouchUp, MouseMove, MouseButton, Scroll, KeyEvent } kind = TouchDown;
+  int id = 0;          ///< finger, mouse button or Key
+  Vec2 position{0};    ///< touches and mouse moves
+  float value = 0;     ///< a touch's pressure, scroll steps
+  bool down = false;   ///< mouse buttons and keys
+};
+
 class Input {
  public:
   // ---- reading (valid during a frame) ----
@@ -57,6 +66,10 @@ class Input {
   static void QueueKey(Key key, bool down);
   /// Text the keyboard produced (UTF-8), seen in the next frame's inputString.
   static void QueueText(const std::string& text);
+  static void Queue(const InputEvent& event);
+  /// What is queued for the next frame, in queueing order (recorders read it).
+  static const std::vector<InputEvent>& queued();
+  static const std::string& queuedText();
 
   /// Advances phases (began -> stationary, ended touches dropped, this
   /// frame's downs and ups cleared) and applies the queued events.

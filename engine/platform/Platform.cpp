@@ -185,7 +185,7 @@ void Platform::Reset() {
   State& s = S();
   s.clock = nullptr;
   s.language.reset();
-  s.random.Seed(0x5eed);
+  s.random.Seed(RandomSource::kDefaultSeed);
   s.dataDir.clear();
   s.opener = nullptr;
 }

@@ -1,0 +1,21 @@
+#pragma once
+// Records what the engine's input sees, frame by frame, into a recording:
+// add it before the InputSystem so it reads each frame's queue just before
+// the queue is applied (after every script and window event of the frame).
+#include "engine/core/WorldSystem.h"
+#include "engine/input/InputRecording.h"
+
+namespace tiptoe {
+
+class InputRecorder : public WorldSystem {
+ public:
+  void BeginFrame(World& world) override;
+  void BeforeUpdate(World& world) override;
+  InputRecording& recording() { return _recording; }
+
+ private:
+  InputRecording _recording;
+  RecordedScreen _screen;
+};
+
+}  // namespace tiptoe
