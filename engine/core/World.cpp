@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/InsertionSort.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/WorldSystem.h"
@@ -193,7 +194,9 @@ void World::CompactLists() {
     if (!_listsDirty[which]) continue;
     auto& list = _lists[which];
     list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
-    std::stable_sort(list.begin(), list.end(), [](Component* a, Component* b) {
+    // Components join at the end in enabling order, so the list is nearly
+    // sorted; a stable sort of the library's would allocate each time.
+    InsertionSort(list, [](Component* a, Component* b) {
       int oa = a->ExecutionOrder(), ob = b->ExecutionOrder();
       return oa != ob ? oa < ob : a->_enableSeq < b->_enableSeq;
     });

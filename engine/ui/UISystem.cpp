@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/InsertionSort.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Overlay2D.h"
@@ -96,10 +97,8 @@ const std::vector<UISystem::DrawItem>& UISystem::Collect() {
   sorted.clear();
   for (Canvas* c : _canvases)
     if (c->isActiveAndEnabled() && c->isSorted()) sorted.push_back(c);
-  // A stable insertion sort: a handful of canvases, and std::stable_sort
-  // would take a heap buffer every frame.
-  for (size_t i = 1; i < sorted.size(); ++i)
-    for (size_t j = i; j > 0 && sorted[j]->sortingOrder < sorted[j - 1]->sortingOrder; --j) std::swap(sorted[j], sorted[j - 1]);
+  // A handful of canvases, sorted every frame without allocating.
+  InsertionSort(sorted, [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   for (Canvas* c : sorted) {
     UIMatrix m;
     UIRect r;
