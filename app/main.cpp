@@ -231,7 +231,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<Display> offscreen;
   DesktopWindow window;
   if (headless && !screenshot.empty()) {
-    offscreen = Display::OpenOffscreen(width, height);
+    offscreen = Display::OpenOffscreen(width, height, 0, /*portrait=*/true);
     if (!offscreen)
       return Fail("--screenshot: no OpenGL context without a display (needs Mesa: SDL_VIDEODRIVER=offscreen or EGL)");
   } else if (!headless && !window.Open(width, height, error, !cl.Has("size"))) {

@@ -91,7 +91,7 @@ std::unique_ptr<Display> Display::OpenWindow(const DisplayOptions& options) {
   return d;
 }
 
-std::unique_ptr<Display> Display::OpenOffscreen(int width, int height, int samples) {
+std::unique_ptr<Display> Display::OpenOffscreen(int width, int height, int samples, bool portrait) {
   std::string error;
   auto context = GLContext::CreateOffscreen(&error);
   if (!context) {
@@ -100,7 +100,11 @@ std::unique_ptr<Display> Display::OpenOffscreen(int width, int height, int sampl
   }
   std::unique_ptr<Display> d(new Display());
   d->_context = std::move(context);
-  d->_frame = std::make_shared<GLFramebuffer>(d->_context, width, height, samples);
+  // Headless and window give the same picture for the same size.
+  const int frameWidth = portrait ? std::min(width, height) : width;
+  d->_pictureWidth = width;
+  d->_frameLeft = (width - frameWidth) / 2;
+  d->_frame = std::make_shared<GLFramebuffer>(d->_context, frameWidth, height, samples);
   if (!d->_frame->valid()) return nullptr;
   d->UpdateScreenSize();
   d->_lastPresent = Now();
@@ -125,6 +129,7 @@ void Display::UpdateScreenSize() {
       // frame would cut the forms off at the top and bottom.
       const int width = std::min(_drawableWidth, _drawableHeight);
       _frameLeft = (_drawableWidth - width) / 2;
+      _pictureWidth = _drawableWidth;
       _frame->Resize(width, _drawableHeight);
     }
   }
@@ -275,18 +280,20 @@ bool Display::SaveScreenshot(const std::string& path) {
     return false;
   }
   const int w = _frame->width(), h = _frame->height();
-  // PNG rows run top-down and the frame is opaque whatever its alpha says.
-  std::vector<unsigned char> rgb(static_cast<size_t>(w) * h * 3);
+  const int picture = std::max(_pictureWidth, w), left = std::clamp(_frameLeft, 0, picture - w);
+  // PNG rows run top-down and the frame is opaque whatever its alpha says;
+  // the bars beside a portrait frame are black, as in the window.
+  std::vector<unsigned char> rgb(static_cast<size_t>(picture) * h * 3, 0);
   for (int y = 0; y < h; ++y) {
     const unsigned char* src = rgba.data() + static_cast<size_t>(h - 1 - y) * w * 4;
-    unsigned char* dst = rgb.data() + static_cast<size_t>(y) * w * 3;
+    unsigned char* dst = rgb.data() + (static_cast<size_t>(y) * picture + left) * 3;
     for (int x = 0; x < w; ++x) {
       dst[x * 3 + 0] = src[x * 4 + 0];
       dst[x * 3 + 1] = src[x * 4 + 1];
       dst[x * 3 + 2] = src[x * 4 + 2];
     }
   }
-  if (!stbi_write_png(path.c_str(), w, h, 3, rgb.data(), w * 3)) {
+  if (!stbi_write_png(path.c_str(), picture, h, 3, rgb.data(), picture * 3)) {
     Log::Error("screenshot " + path + ": cannot write the file");
     return false;
   }

@@ -66,7 +66,10 @@ class Display {
   /// A desktop window with a GL context; nullptr (the reason logged) when none can be made.
   static std::unique_ptr<Display> OpenWindow(const DisplayOptions& options = {});
   /// A target of `width` x `height` pixels without a display; nullptr (logged) when no GL works.
-  static std::unique_ptr<Display> OpenOffscreen(int width = 540, int height = 960, int samples = 0);
+  /// With `portrait` it lays the picture out as the window does: a frame at most
+  /// square, centred, and screenshots of the whole size with black bars beside it.
+  static std::unique_ptr<Display> OpenOffscreen(int width = 540, int height = 960, int samples = 0,
+                                                bool portrait = false);
 
   ~Display();
   Display(const Display&) = delete;
@@ -108,7 +111,8 @@ class Display {
   /// Waits until everything submitted has been drawn (benchmarks).
   void Finish();
 
-  /// Writes the last drawn frame to a PNG; false (logged) when it cannot.
+  /// Writes the last drawn frame to a PNG, as wide as the window or the
+  /// portrait target (black bars beside a narrower frame); false (logged) when it cannot.
   bool SaveScreenshot(const std::string& path);
   /// The last drawn frame as RGBA bytes, rows bottom-up (tests).
   bool ReadPixels(std::vector<unsigned char>& rgba);
@@ -128,6 +132,8 @@ class Display {
   int _windowWidth = 0, _windowHeight = 0;      // points
   int _drawableWidth = 0, _drawableHeight = 0;  // pixels
   int _frameLeft = 0;
+  /// Width of the whole picture, bars included (0: the frame's).
+  int _pictureWidth = 0;
   float _dpi = 0;
 };
 
