@@ -27,6 +27,9 @@ std::string GlString(const GLApi& gl, GLenum which) {
 void GLContext::ForceGles(bool on) { gForceGles = on; }
 
 bool GLContext::glesForced() {
+#ifdef __ANDROID__
+  return true;  // a phone has OpenGL ES only
+#endif
   if (gForceGles) return true;
   const char* env = std::getenv("TIPTOE_GLES");
   return env && *env && std::string(env) != "0";
