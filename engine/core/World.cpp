@@ -510,6 +510,7 @@ bool World::SendMessage(std::string_view objectName, std::string_view method, co
 }
 
 void World::SendApplicationPause(bool paused) {
+  for (auto& s : _systems) s->ApplicationPaused(*this, paused);
   // Collected first: a handler may create or destroy objects.
   std::vector<Ref<Component>> targets;
   for (const auto& scene : _scenes)
