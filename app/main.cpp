@@ -60,7 +60,8 @@ void DeclareFlags(CommandLine& cl) {
          "is not shown yet is retried for 5 s, then fails (error line, exit status 1 at the end); FORM@S opens a form "
          "by registry name once the game has loaded (SelectLanguage@1)");
   cl.Add("size", CommandLine::Kind::Text, "WxH",
-         "window size, or the headless screenshot's size, in pixels (default 540x960; try 600x800 or 540x1170)");
+         "window size, or the headless screenshot's size, in pixels (default 540x960; try 600x800 or 540x1170); "
+         "without it a window opens where and as large as the last run left it");
   cl.Add("dev", CommandLine::Kind::Switch, "",
          "developer run: the HUD shows a DEV button that opens the test panel (levels, sensitivities, colours, unlocks, archive reset)");
   cl.Add("gles", CommandLine::Kind::Switch, "",
@@ -162,6 +163,7 @@ int main(int argc, char** argv) {
   if (replayed && !RunRecording::PrepareReplay(*replayed, error)) return Fail(error);
   const std::string recordFile = cl.GetText("record", "");
   if (!recordFile.empty() && !FlagChecks::WritableFile("--record", recordFile, error)) return Fail(error);
+  Log::Info("content from " + Resources::Root().string() + ", data in " + Platform::DataDir().string());
   Layers::Load();
 
   std::optional<InputScript> script;
@@ -232,7 +234,7 @@ int main(int argc, char** argv) {
     offscreen = Display::OpenOffscreen(width, height, 0, /*portrait=*/true);
     if (!offscreen)
       return Fail("--screenshot: no OpenGL context without a display (needs Mesa: SDL_VIDEODRIVER=offscreen or EGL)");
-  } else if (!headless && !window.Open(width, height, error)) {
+  } else if (!headless && !window.Open(width, height, error, !cl.Has("size"))) {
     std::fprintf(stderr, "tiptoe: cannot open a window: %s (try --headless)\n", error.c_str());
     return 1;
   }
@@ -271,6 +273,7 @@ int main(int argc, char** argv) {
   }
 
   window.Run(world, frames);
+  window.Close();
   if (!FinishRun(cl, recorder, recordFile)) return 1;
   if (!screenshot.empty() && !window.SaveScreenshot(screenshot)) return 1;
   return PressesFailed(presses) ? 1 : 0;

@@ -509,8 +509,7 @@ bool World::SendMessage(std::string_view objectName, std::string_view method, co
   return true;
 }
 
-void World::SendApplicationPause(bool paused) {
-  // Collected first: a handler may create or destroy objects.
+void World::ForEachLiveComponent(const std::function<void(Component&)>& call) {
   std::vector<Ref<Component>> targets;
   for (const auto& scene : _scenes)
     for (int i = 0; i < scene->rootCount(); ++i)
@@ -520,7 +519,19 @@ void World::SendApplicationPause(bool paused) {
         return true;
       });
   for (const Ref<Component>& c : targets)
-    if (Component* live = c.Get(); live && live->isActiveAndEnabled()) live->OnApplicationPause(paused);
+    if (Component* live = c.Get(); live && live->isActiveAndEnabled()) call(*live);
+}
+
+void World::SendApplicationPause(bool paused) {
+  ForEachLiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void World::SendApplicationQuit() {
+  ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
+}
+
+void World::SendLowMemory() {
+  ForEachLiveComponent([](Component& c) { c.OnLowMemory(); });
 }
 
 }  // namespace tiptoe

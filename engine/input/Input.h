@@ -24,7 +24,11 @@ struct Touch {
   float pressure = 1;
 };
 
-enum class Key { LeftControl, RightControl, LeftShift, Escape, Space, Return, Backspace, F1, F2, F12, Count };
+enum class Key {
+  LeftControl, RightControl, LeftShift, Escape, Space, Return, Backspace, F1, F2, F12,
+  Up, Down, Left, Right, W, A, S, D,  // steering without a mouse (the arrows, or WASD by position)
+  Count
+};
 
 /// One event as producers queue it; a recording keeps them in this form.
 struct InputEvent {

@@ -95,9 +95,11 @@ uint64_t StateHash::Compute() {
   return h.value();
 }
 
-std::string StateHash::Line() {
+std::string StateHash::Line() { return Line(Compute()); }
+
+std::string StateHash::Line(uint64_t hash) {
   char buf[40];
-  std::snprintf(buf, sizeof buf, "state-hash %016llx", static_cast<unsigned long long>(Compute()));
+  std::snprintf(buf, sizeof buf, "state-hash %016llx", static_cast<unsigned long long>(hash));
   return buf;
 }
 

@@ -13,8 +13,9 @@ namespace tiptoe {
 class StateHash {
  public:
   static uint64_t Compute();
-  /// "state-hash 0f3a...": 16 hex digits.
+  /// "state-hash 0f3a...": 16 hex digits, of the state now or of `hash`.
   static std::string Line();
+  static std::string Line(uint64_t hash);
 };
 
 }  // namespace tiptoe

@@ -31,8 +31,10 @@ class GameRun : public GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    // The program's screen (where a tap lands on a form depends on it); a test may set another.
+    // The program's screen (where a tap lands on a form depends on it) and random
+    // numbers (a background colour, a skin drawn); a test may set others.
     Screen::Set(540, 960, 0);
+    Platform::SetRandomSeed(RandomSource::kDefaultSeed);
   }
 
   /// Boots with `options`; a finger file from tests/game/level/fingers when named.

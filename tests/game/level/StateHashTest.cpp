@@ -17,7 +17,7 @@ constexpr int kFrames = 1600;
 class StateHashTest : public GameRun, public ::testing::WithParamInterface<ShippedFloorRow> {
  protected:
   uint64_t PlayInFixture() {
-    // The program's random numbers: a background colour or a drop drawn differently is another game.
+    // Each game draws the program's random numbers from their start, as a new process does.
     Platform::SetRandomSeed(RandomSource::kDefaultSeed);
     states.clear();
     Boot(GetParam().options, GetParam().finger);
@@ -44,12 +44,6 @@ class StateHashTest : public GameRun, public ::testing::WithParamInterface<Shipp
     }
     return last;
   }
-
-  static std::string Line(uint64_t hash) {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "state-hash %016llx", static_cast<unsigned long long>(hash));
-    return buf;
-  }
 };
 
 TEST_P(StateHashTest, TheFixtureTwiceAndTheProgramPlayTheSameGame) {
@@ -58,8 +52,8 @@ TEST_P(StateHashTest, TheFixtureTwiceAndTheProgramPlayTheSameGame) {
   TearDown();
   SetUp();
   const uint64_t second = PlayInFixture();
-  EXPECT_EQ(Line(first), Line(second)) << "the fixture played two games";
-  EXPECT_EQ(PlayInProgram(), Line(first)) << "the program played another game than the fixture";
+  EXPECT_EQ(StateHash::Line(first), StateHash::Line(second)) << "the fixture played two games";
+  EXPECT_EQ(PlayInProgram(), StateHash::Line(first)) << "the program played another game than the fixture";
 }
 
 INSTANTIATE_TEST_SUITE_P(Floors, StateHashTest, ::testing::ValuesIn(ShippedFloorRows()),
