@@ -8,8 +8,12 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include <unistd.h>
 
 #include "app/DesktopWindow.h"
+#include "app/RunRecording.h"
 #include "app/FlagChecks.h"
 #include "app/StopSignals.h"
 #include "engine/audio/AudioSystem.h"
@@ -17,6 +21,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputRecorder.h"
+#include "engine/input/InputReplay.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/Display.h"
@@ -26,6 +32,7 @@
 #include "engine/resources/Resources.h"
 #include "game/core/FingerScript.h"
 #include "game/core/GameBoot.h"
+#include "game/core/StateHash.h"
 #include "game/items/SkillScript.h"
 #include "game/screens/PressScript.h"
 #include "game/services/AdRequestScript.h"
@@ -53,11 +60,18 @@ void DeclareFlags(CommandLine& cl) {
          "is not shown yet is retried for 5 s, then fails (error line, exit status 1 at the end); FORM@S opens a form "
          "by registry name once the game has loaded (SelectLanguage@1)");
   cl.Add("size", CommandLine::Kind::Text, "WxH",
-         "window size, or the headless screenshot's size, in pixels (default 540x960; try 600x800 or 540x1170)");
+         "window size, or the headless screenshot's size, in pixels (default 540x960; try 600x800 or 540x1170); "
+         "without it a window opens where and as large as the last run left it");
   cl.Add("dev", CommandLine::Kind::Switch, "",
          "developer run: the HUD shows a DEV button that opens the test panel (levels, sensitivities, colours, unlocks, archive reset)");
   cl.Add("gles", CommandLine::Kind::Switch, "",
          "draw with OpenGL ES 3.0 only, the phone's API, in the window and offscreen (TIPTOE_GLES=1 does the same)");
+  cl.Add("record", CommandLine::Kind::Text, "FILE",
+         "write the run to FILE as it is played (window or headless): its start, and every frame's time step and input");
+  cl.Add("replay", CommandLine::Kind::Text, "FILE",
+         "headless: play a --record file back from the start it recorded (a data folder of its own unless --data-dir)");
+  cl.Add("state-hash", CommandLine::Kind::Switch, "",
+         "at the end, print a hash of what decides play (agents, guards, props, coins, keys, progress)");
   cl.Add("no-state-lines", CommandLine::Kind::Switch, "", "headless: do not print the game state changes (\"state Playing\") on stdout");
 }
 
@@ -75,6 +89,17 @@ bool PressesFailed(const PressScript* presses) {
   return presses->remaining() > 0 || presses->failed() > 0;
 }
 
+// The end of a run: the state hash printed, the recording written.
+bool FinishRun(const CommandLine& cl, InputRecorder* recorder, const std::string& recordFile) {
+  if (cl.Has("state-hash")) std::fprintf(stdout, "%s\n", StateHash::Line().c_str());
+  std::string error;
+  if (recorder && !RunRecording::Save(recorder->recording(), recordFile, error)) {
+    std::fprintf(stderr, "tiptoe: %s\n", error.c_str());
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -86,9 +111,32 @@ int main(int argc, char** argv) {
     std::fputs(cl.Help("tiptoe").c_str(), stdout);
     return 0;
   }
+  // A replay runs with the start flags it recorded, parsed as if given here.
+  std::optional<InputRecording> replayed;
+  if (cl.Has("replay")) {
+    replayed.emplace();
+    std::vector<std::string> args;
+    if (!RunRecording::Load(cl.GetText("replay"), *replayed, error) ||
+        !RunRecording::ReplayArguments({argv, argv + argc}, cl, *replayed, args, error))
+      return Fail(error);
+    if (!cl.Has("headless")) return Fail("--replay plays headless: add --headless");
+    std::vector<const char*> pointers;
+    for (const std::string& arg : args) pointers.push_back(arg.c_str());
+    cl = CommandLine();
+    DeclareFlags(cl);
+    if (!cl.Parse(static_cast<int>(pointers.size()), pointers.data(), error)) return Fail("--replay: " + error);
+  }
+  // A replay's own data folder goes when the run ends.
+  struct RemovedAtExit {
+    std::filesystem::path dir;
+    ~RemovedAtExit() {
+      std::error_code ec;
+      if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+    }
+  } replayFolder;
   const bool headless = cl.Has("headless");
   if (headless) StopSignals::Install();
-  const int frames = cl.GetInt("frames", headless ? 1 : -1);
+  const int frames = cl.GetInt("frames", replayed ? static_cast<int>(replayed->frames.size()) : headless ? 1 : -1);
   const float dt = cl.GetFloat("dt", GameBoot::kDefaultHeadlessDt);
   if (cl.Has("frames") && frames < 0) return Fail("--frames must be 0 or more");
   if (!(dt > 0 && dt <= 1)) return Fail("--dt must lie in (0, 1] seconds");
@@ -103,7 +151,19 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(dir, ec);
     if (!std::filesystem::is_directory(dir)) return Fail("--data-dir: cannot use folder " + dir.string());
     Platform::SetDataDir(dir);
+  } else if (replayed) {
+    // A replay must not read, or write over, the player's own archive.
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("tiptoe-replay-" + std::to_string(getpid()));
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (!std::filesystem::is_directory(dir)) return Fail("--replay: cannot make the folder " + dir.string());
+    Platform::SetDataDir(dir);
+    replayFolder.dir = dir;
   }
+  if (replayed && !RunRecording::PrepareReplay(*replayed, error)) return Fail(error);
+  const std::string recordFile = cl.GetText("record", "");
+  if (!recordFile.empty() && !FlagChecks::WritableFile("--record", recordFile, error)) return Fail(error);
+  Log::Info("content from " + Resources::Root().string() + ", data in " + Platform::DataDir().string());
   Layers::Load();
 
   std::optional<InputScript> script;
@@ -171,20 +231,24 @@ int main(int argc, char** argv) {
   std::unique_ptr<Display> offscreen;
   DesktopWindow window;
   if (headless && !screenshot.empty()) {
-    offscreen = Display::OpenOffscreen(width, height);
+    offscreen = Display::OpenOffscreen(width, height, 0, /*portrait=*/true);
     if (!offscreen)
       return Fail("--screenshot: no OpenGL context without a display (needs Mesa: SDL_VIDEODRIVER=offscreen or EGL)");
-  } else if (!headless && !window.Open(width, height, error)) {
+  } else if (!headless && !window.Open(width, height, error, !cl.Has("size"))) {
     std::fprintf(stderr, "tiptoe: cannot open a window: %s (try --headless)\n", error.c_str());
     return 1;
   }
 
   World world;
   if (script) world.AddSystem<InputScript>(std::move(*script));
+  InputReplay* replay = replayed ? world.AddSystem<InputReplay>(std::move(*replayed)) : nullptr;
   if (finger) world.AddSystem<FingerScript>(std::move(*finger));
   if (skillScript) world.AddSystem<SkillScript>(std::move(*skillScript));
   if (adRequest) world.AddSystem<AdRequestScript>(std::move(*adRequest));
   PressScript* presses = pressScript ? world.AddSystem<PressScript>(std::move(*pressScript)) : nullptr;
+  // After every producer of input, so it sees each frame's queue whole.
+  InputRecorder* recorder = recordFile.empty() ? nullptr : world.AddSystem<InputRecorder>();
+  if (recorder) recorder->recording().start = RunRecording::Begin(cl).start;
   world.AddSystem<InputSystem>();
   world.AddSystem<AudioSystem>(!headless);
   if (offscreen) world.AddSystem<RenderSystem>(offscreen->CreateRenderBackend());
@@ -195,12 +259,13 @@ int main(int argc, char** argv) {
   if (headless) {
     int played = 0;
     while (played < frames && !StopSignals::Received()) {
-      world.Tick(dt);
+      world.Tick(replay && played < replay->FrameCount() ? replay->FrameSeconds(played) : dt);
       if (offscreen) offscreen->Present();
       ++played;
     }
     Log::Info("headless run finished after " + std::to_string(played) + " frames");
     if (boot.stateLines) std::fprintf(stdout, "%s\n", GameBoot::ProgressLine().c_str());
+    if (!FinishRun(cl, recorder, recordFile)) return 1;
     // Each frame ends with the archive written, so a stop between frames loses nothing.
     if (int signo = StopSignals::Received()) return 128 + signo;
     if (offscreen && !offscreen->SaveScreenshot(screenshot)) return 1;
@@ -208,6 +273,8 @@ int main(int argc, char** argv) {
   }
 
   window.Run(world, frames);
+  window.Close();
+  if (!FinishRun(cl, recorder, recordFile)) return 1;
   if (!screenshot.empty() && !window.SaveScreenshot(screenshot)) return 1;
   return PressesFailed(presses) ? 1 : 0;
 }

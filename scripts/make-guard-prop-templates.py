@@ -26,6 +26,11 @@ def trigger(size, center=(0, 0, 0)):
 
 
 def write(path, node):
+    if path.startswith("Guard/"):
+        # Every guard kind names its helmet; the guard's own set-up wears it only in space levels.
+        for comp in node["components"]:
+            if comp["type"].startswith("ZK_Guard_"):
+                comp["_objHelmet"] = {"ref": "Guard/Helmet"}
     full = os.path.join(ROOT, path + ".json")
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w") as f:
@@ -51,6 +56,15 @@ def guard_looks(uniform, cap, lying=False):
     return model
 
 
+def helmet():
+    """A space helmet: a clear dome over the head with a rim at the neck. It starts
+    hidden; the guard moves it under its model (local position zero), so its
+    pieces stand where the model's head is."""
+    return {"name": "Helmet", "active": False, "children": [
+        solid("Dome", "Sphere", "Materials/Glass", [0, 2.1, 0.02], [0.95, 0.95, 0.95]),
+        solid("Rim", "Cylinder", "Materials/WallTop", [0, 1.68, 0], [0.8, 0.06, 0.8])]}
+
+
 def cone(angle, rng):
     return {"name": "ConeOfSight", "position": [0, 0.08, 0], "rotation": [0, -90, 0],
             "components": [{"type": "SightConeRenderer", "sightAngle": angle, "range": rng},
@@ -64,7 +78,7 @@ def body(with_cone, uniform="Materials/Guard", cap="Materials/Guard", rigid=True
     comps += [{"type": "CapsuleCollider", "radius": 0.45, "height": 2, "center": [0, 1, 0],
                "material": {"friction": 0.2, "bounciness": 0}},
               {"type": "MC_OnColl_Guard"}]
-    children = [guard_looks(uniform, cap, lying)]
+    children = [guard_looks(uniform, cap, lying), helmet()]
     if with_cone:
         children.append(cone(60, 6))
     return {"name": "Guard", "layer": "Guard", "components": comps, "children": children}
@@ -204,6 +218,8 @@ material("Captive", "Standard", "#F2C14E")
 material("Roof", "Standard", "#C8553D")
 material("RoofFade", "StandardTransparent", [1, 1, 1, 1])
 material("Crate", "Standard", "#B5835A")
+material("Ball", "Standard", "#F4F4F0")
+material("BallPatch", "Standard", "#26262E")
 material("Camouflage", "Standard", "#6B8E23")
 material("MoneyBox", "Standard", "#2E8B57")
 material("ChestKey", "Standard", "#FFB000", {"_EmissionColor": [0.3, 0.2, 0, 0]})
@@ -399,8 +415,10 @@ write("Props/RevolvingDoor", {"name": "RevolvingDoor",
                                               "_rotateDur": 0.5, "_switch": {"ref": "Switch"}, "_door": {"ref": "Hinge"}}],
                               "children": [{"name": "Hinge", "position": [-2, 0, 0], "components": [
                                   {"type": "Rigidbody", "isKinematic": True, "useGravity": False}],
-                                  "children": [solid("Leaf", "Box", MAT + "Door", [2, 1, 0], [4, 2, 0.3],
-                                                     extra=[{"type": "BoxCollider"}])]},
+                                  # The leaf is an obstacle to sight, like the other doors.
+                                  "children": [{"name": "Leaf", "layer": "Obstacle",
+                                                **solid("Leaf", "Box", MAT + "Door", [2, 1, 0], [4, 2, 0.3],
+                                                        extra=[{"type": "BoxCollider"}])}]},
                                            solid("Pivot", "Cylinder", "Materials/LaserPost", [-2, 1, 0], [0.35, 1, 0.35]),
                                            switch("MC_Switch_RevolvingDoor", [2, 0, -3], with_coll=False)]})
 
@@ -445,6 +463,20 @@ write("Props/Crate", {"name": "M_push_04", "tag": "M_push_04", "layer": "Decorat
                                      {"type": "Rigidbody", "mass": 2, "constraints": "FreezeRotation"},
                                      {"type": "BoxCollider", "size": [1.2, 1.2, 1.2], "center": [0, 0.6, 0]}],
                       "children": [solid("Look", "Box", MAT + "Crate", [0, 0.6, 0], [1.2, 1.2, 1.2])]})
+
+# Football: a ball is pushed like a crate and keeps the crate's pushing rules
+# (its tag), but it is round: a sphere that slides on after a push, banks off
+# walls and rides a fan's stream. Drag stops it within a few units so a floor
+# can aim it.
+write("Props/Ball", {"name": "M_push_04", "tag": "M_push_04", "layer": "Decorate",
+                     "components": [{"type": "ZK_Prop_Decorate", "_propType": 0},
+                                    {"type": "Rigidbody", "mass": 1, "drag": 0.3, "constraints": "FreezeRotation"},
+                                    {"type": "SphereCollider", "radius": 0.6, "center": [0, 0.6, 0],
+                                     "material": {"friction": 0.2, "bounciness": 0}}],
+                     "children": [solid("Look", "Sphere", MAT + "Ball", [0, 0.6, 0], [1.2, 1.2, 1.2],
+                                        children=[solid("Patch%d" % i, "Sphere", MAT + "BallPatch", pos, [0.32, 0.32, 0.32])
+                                                  for i, pos in enumerate([[0, 0.42, 0], [0.42, 0, 0], [-0.3, -0.1, 0.3],
+                                                                           [0, -0.2, -0.4], [0, -0.42, 0.1]])])]})
 
 # Guard trigger: an invisible tripwire volume.
 write("Props/GuardTrigger", {"name": "GuardTrigger", "layer": "Trigger",

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Paints the game's icons into PNG files under resources/Image/Icon/:
 Skin/ (a skin's icon and its boss icon), Trailing/, Skill/, Plot/, PlotBG/ and
-Reward/ (the coin) and UI/ (the claimed tick, the padlock, a burst). Standard library only: shapes are signed-distance
+Reward/ (the coin), UI/ (the claimed tick, the padlock, a burst) and App/ (the
+program's own icon). Standard library only: shapes are signed-distance
 functions sampled once per pixel with a one-pixel soft edge.
 
 Run from the repository root: python3 scripts/make-icons.py
@@ -459,8 +460,21 @@ def wardrobe_ui_icons():
     return {"Point_On": on, "Point_Off": off}
 
 
+def app_icon():
+    """The program's own icon (the desktop's launcher, the window): the agent
+    in its first look tiptoeing past a guard's cone of sight."""
+    cv = Canvas()
+    cv.rect(4, 4, SIZE - 4, SIZE - 4, (58, 170, 104), radius=26)
+    cv.polygon([(122, 14), (122, 78), (40, 40)], (255, 226, 110), alpha=0.85)
+    paint_figure(cv, "Agent", SKINS["Agent"], scale=0.92, cx=60, base=120)
+    return cv
+
+
 def main():
     count = 0
+    os.makedirs(os.path.join(ROOT, "App"), exist_ok=True)
+    app_icon().save(os.path.join(ROOT, "App", "Tiptoe.png"))
+    count += 1
     for name, look in SKINS.items():
         skin_icon(name, look).save(os.path.join(ROOT, "Skin", "Skin_%s.png" % name))
         boss_icon(name, look).save(os.path.join(ROOT, "Skin", "Boss_%s.png" % name))

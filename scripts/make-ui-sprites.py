@@ -3,7 +3,7 @@
 panel and button plates (white, so an Image's colour tints them; drawn
 nine-sliced, see SLICE in scripts/uiforms/kit.py), a round dot, the small
 glyph icons of the buttons (gear, back, restart, close, check, star, lock,
-key card) and the chest-room effects (glow, rays, sparkle).
+home, key card) and the chest-room effects (glow, rays, sparkle).
 
 Standard library only; shares the signed-distance canvas of make-icons.py.
 Run from the repository root: python3 scripts/make-ui-sprites.py
@@ -107,6 +107,17 @@ def lock():
     return cv
 
 
+def home():
+    """A house: a pitched roof over a body with a door cut out (y grows downwards)."""
+    cv = Canvas(96, 96)
+    cv.polygon([(48, 12), (86, 46), (10, 46)], WHITE)
+    cv.rect(20, 42, 76, 84, WHITE, radius=4)
+    for y in range(58, 84):  # the door, with the same soft edge
+        for x in range(40, 56):
+            cv.px[y * 96 + x][3] = 0.0
+    return cv
+
+
 def key_card():
     """A key card: a rounded card with a stripe and a chip; white, tinted gold."""
     cv = Canvas(128, 96)
@@ -153,6 +164,7 @@ def main():
         "Check": check(),
         "Star": star(),
         "Lock": lock(),
+        "Home": home(),
         "KeyCard": key_card(),
         "Glow": glow(),
         "Rays": rays(),

@@ -52,6 +52,10 @@ class Component : public Object {
   virtual void OnCollisionStay(const Collision& /*collision*/) {}
   virtual void OnCollisionExit(const Collision& /*collision*/) {}
   virtual void OnApplicationPause(bool /*paused*/) {}
+  /// The application is about to end (the window closed, or the system ends it).
+  virtual void OnApplicationQuit() {}
+  /// The system is short of memory and may end the application soon.
+  virtual void OnLowMemory() {}
 
   /// Lower runs earlier within each per-frame phase; equal orders keep the
   /// order in which components were enabled. Per class.

@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include <atomic>
 #include <cassert>
 
 #include "engine/core/Log.h"
@@ -15,6 +16,12 @@ GameObject::GameObject(std::string name) : _name(std::move(name)) {
   transform->_flags |= Component::kIsTransform | Component::kAwoken;
   _transform = transform.get();
   _components.push_back(std::move(transform));
+  ComponentsChanged();
+}
+
+void GameObject::ComponentsChanged() {
+  static std::atomic<uint64_t> last{0};
+  _componentsStamp = ++last;
 }
 
 GameObject::~GameObject() {
@@ -126,6 +133,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->_gameObject = this;
   _components.push_back(std::move(component));
+  ComponentsChanged();
   if (_activeInHierarchy) {
     c->_flags |= Component::kAwoken;
     c->Awake();

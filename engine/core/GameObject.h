@@ -2,6 +2,7 @@
 // A scene object: name, layer (0..31), tag, active flag, a Transform and an
 // ordered list of components. The hierarchy owns objects: a scene owns its root
 // objects and each Transform owns its children. Hold a Ref<GameObject> anywhere else.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,6 +51,10 @@ class GameObject : public Object {
   /// Takes ownership; Awake/OnEnable run at once when the object is active.
   Component* AddComponent(std::unique_ptr<Component> component);
   const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+  /// Changes whenever a component is added or removed, and no two objects'
+  /// lists ever share one: a cache of this object's components keyed by it
+  /// is valid exactly while the stamp is the same.
+  uint64_t componentsStamp() const { return _componentsStamp; }
 
   template <class T>
   T* GetComponent() const {
@@ -102,6 +107,7 @@ class GameObject : public Object {
 
   void SetActiveInHierarchy(bool active);
   void RefreshActiveInHierarchy();
+  void ComponentsChanged();
 
   std::string _name;
   std::string _tag = "Untagged";
@@ -112,6 +118,7 @@ class GameObject : public Object {
   Scene* _scene = nullptr;
   Transform* _transform = nullptr;
   std::vector<std::unique_ptr<Component>> _components;
+  uint64_t _componentsStamp = 0;
 };
 
 }  // namespace tiptoe

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/InsertionSort.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/WorldSystem.h"
@@ -193,7 +194,9 @@ void World::CompactLists() {
     if (!_listsDirty[which]) continue;
     auto& list = _lists[which];
     list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
-    std::stable_sort(list.begin(), list.end(), [](Component* a, Component* b) {
+    // Components join at the end in enabling order, so the list is nearly
+    // sorted; a stable sort of the library's would allocate each time.
+    InsertionSort(list, [](Component* a, Component* b) {
       int oa = a->ExecutionOrder(), ob = b->ExecutionOrder();
       return oa != ob ? oa < ob : a->_enableSeq < b->_enableSeq;
     });
@@ -472,7 +475,10 @@ void World::FlushDestroys() {
         GameObject* owner = c->gameObject();
         auto& list = owner->_components;
         auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
-        if (it != list.end()) list.erase(it);
+        if (it != list.end()) {
+          list.erase(it);
+          owner->ComponentsChanged();
+        }
       }
     }
     bool onlyLater = std::all_of(_destroyQueue.begin(), _destroyQueue.end(),
@@ -503,8 +509,7 @@ bool World::SendMessage(std::string_view objectName, std::string_view method, co
   return true;
 }
 
-void World::SendApplicationPause(bool paused) {
-  // Collected first: a handler may create or destroy objects.
+void World::ForEachLiveComponent(const std::function<void(Component&)>& call) {
   std::vector<Ref<Component>> targets;
   for (const auto& scene : _scenes)
     for (int i = 0; i < scene->rootCount(); ++i)
@@ -514,7 +519,20 @@ void World::SendApplicationPause(bool paused) {
         return true;
       });
   for (const Ref<Component>& c : targets)
-    if (Component* live = c.Get(); live && live->isActiveAndEnabled()) live->OnApplicationPause(paused);
+    if (Component* live = c.Get(); live && live->isActiveAndEnabled()) call(*live);
+}
+
+void World::SendApplicationPause(bool paused) {
+  for (auto& s : _systems) s->ApplicationPaused(*this, paused);
+  ForEachLiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void World::SendApplicationQuit() {
+  ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
+}
+
+void World::SendLowMemory() {
+  ForEachLiveComponent([](Component& c) { c.OnLowMemory(); });
 }
 
 }  // namespace tiptoe

@@ -91,6 +91,10 @@ class World {
   /// The application went to the background (true) or came back (false): runs
   /// OnApplicationPause on every enabled component of an active object.
   void SendApplicationPause(bool paused);
+  /// OnApplicationQuit, the same way: the application is about to end.
+  void SendApplicationQuit();
+  /// OnLowMemory, the same way: the system may end the application soon.
+  void SendLowMemory();
 
   // ---- building objects without running their callbacks yet ----
   /// While a build is open, new objects stay inactive until EndBuild(root)
@@ -104,6 +108,9 @@ class World {
   size_t InvokeCount() const { return _invokes.size(); }
 
  private:
+  /// Runs `call` on every enabled component of an active object, collected
+  /// first (a handler may create or destroy objects).
+  void ForEachLiveComponent(const std::function<void(Component&)>& call);
   friend class Component;
   friend class GameObject;
   friend void detail::SuspendCurrentRoutine(std::coroutine_handle<>, detail::WaitKind, double,

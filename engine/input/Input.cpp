@@ -9,13 +9,7 @@
 namespace tiptoe {
 namespace {
 
-struct QueuedEvent {
-  enum Kind { TouchDown, TouchMove, TouchUp, MouseMove, MouseButton, Scroll, KeyEvent } kind;
-  int id = 0;
-  Vec2 position{0};
-  float value = 0;
-  bool down = false;
-};
+using QueuedEvent = InputEvent;
 
 struct State {
   std::vector<Touch> touches;
@@ -72,6 +66,9 @@ void Input::QueueKey(Key k, bool down) {
 void Input::QueueText(const std::string& text) {
   S().queuedText += text;
 }
+void Input::Queue(const InputEvent& event) { S().queue.push_back(event); }
+const std::vector<InputEvent>& Input::queued() { return S().queue; }
+const std::string& Input::queuedText() { return S().queuedText; }
 
 void Input::ApplyQueued() {
   State& s = S();

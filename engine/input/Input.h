@@ -24,7 +24,20 @@ struct Touch {
   float pressure = 1;
 };
 
-enum class Key { LeftControl, RightControl, LeftShift, Escape, Space, Return, Backspace, F1, F2, F12, Count };
+enum class Key {
+  LeftControl, RightControl, LeftShift, Escape, Space, Return, Backspace, F1, F2, F12,
+  Up, Down, Left, Right, W, A, S, D,  // steering without a mouse (the arrows, or WASD by position)
+  Count
+};
+
+/// One event as producers queue it; a recording keeps them in this form.
+struct InputEvent {
+  enum Kind { TouchDown, TouchMove, TouchUp, MouseMove, MouseButton, Scroll, KeyEvent } kind = TouchDown;
+  int id = 0;          ///< finger, mouse button or Key
+  Vec2 position{0};    ///< touches and mouse moves
+  float value = 0;     ///< a touch's pressure, scroll steps
+  bool down = false;   ///< mouse buttons and keys
+};
 
 class Input {
  public:
@@ -53,6 +66,10 @@ class Input {
   static void QueueKey(Key key, bool down);
   /// Text the keyboard produced (UTF-8), seen in the next frame's inputString.
   static void QueueText(const std::string& text);
+  static void Queue(const InputEvent& event);
+  /// What is queued for the next frame, in queueing order (recorders read it).
+  static const std::vector<InputEvent>& queued();
+  static const std::string& queuedText();
 
   /// Advances phases (began -> stationary, ended touches dropped, this
   /// frame's downs and ups cleared) and applies the queued events.

@@ -35,6 +35,15 @@ bool MapKey(SDL_Scancode code, Key& out) {
     case SDL_SCANCODE_F1: out = Key::F1; return true;
     case SDL_SCANCODE_F2: out = Key::F2; return true;
     case SDL_SCANCODE_F12: out = Key::F12; return true;
+    case SDL_SCANCODE_UP: out = Key::Up; return true;
+    case SDL_SCANCODE_DOWN: out = Key::Down; return true;
+    case SDL_SCANCODE_LEFT: out = Key::Left; return true;
+    case SDL_SCANCODE_RIGHT: out = Key::Right; return true;
+    // Scancodes name the key's place, so WASD steers on any keyboard layout.
+    case SDL_SCANCODE_W: out = Key::W; return true;
+    case SDL_SCANCODE_A: out = Key::A; return true;
+    case SDL_SCANCODE_S: out = Key::S; return true;
+    case SDL_SCANCODE_D: out = Key::D; return true;
     default: return false;
   }
 }
@@ -57,6 +66,9 @@ std::unique_ptr<Display> Display::OpenWindow(const DisplayOptions& options) {
   w.width = options.width;
   w.height = options.height;
   w.resizable = options.resizable;
+  w.placed = options.placed;
+  w.x = options.x;
+  w.y = options.y;
   std::string error;
   auto context = GLContext::CreateWindowed(w, &error);
   if (!context) {
@@ -79,7 +91,7 @@ std::unique_ptr<Display> Display::OpenWindow(const DisplayOptions& options) {
   return d;
 }
 
-std::unique_ptr<Display> Display::OpenOffscreen(int width, int height, int samples) {
+std::unique_ptr<Display> Display::OpenOffscreen(int width, int height, int samples, bool portrait) {
   std::string error;
   auto context = GLContext::CreateOffscreen(&error);
   if (!context) {
@@ -88,7 +100,11 @@ std::unique_ptr<Display> Display::OpenOffscreen(int width, int height, int sampl
   }
   std::unique_ptr<Display> d(new Display());
   d->_context = std::move(context);
-  d->_frame = std::make_shared<GLFramebuffer>(d->_context, width, height, samples);
+  // Headless and window give the same picture for the same size.
+  const int frameWidth = portrait ? std::min(width, height) : width;
+  d->_pictureWidth = width;
+  d->_frameLeft = (width - frameWidth) / 2;
+  d->_frame = std::make_shared<GLFramebuffer>(d->_context, frameWidth, height, samples);
   if (!d->_frame->valid()) return nullptr;
   d->UpdateScreenSize();
   d->_lastPresent = Now();
@@ -113,6 +129,7 @@ void Display::UpdateScreenSize() {
       // frame would cut the forms off at the top and bottom.
       const int width = std::min(_drawableWidth, _drawableHeight);
       _frameLeft = (_drawableWidth - width) / 2;
+      _pictureWidth = _drawableWidth;
       _frame->Resize(width, _drawableHeight);
     }
   }
@@ -157,22 +174,36 @@ bool Display::PumpEvents() {
         break;
       }
       case SDL_MOUSEWHEEL:
+        if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
         Input::QueueScroll(static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y));
         break;
+      // Mouse events SDL makes up from touches (SDL_TOUCH_MOUSEID, above) are
+      // dropped: the touch itself is the finger, and counting both would
+      // press everything twice.
       case SDL_FINGERDOWN:
-        Input::QueueTouchDown(static_cast<int>(e.tfinger.fingerId), fingerToPixels(e.tfinger.x, e.tfinger.y),
-                              e.tfinger.pressure);
+        Input::QueueTouchDown(_fingers.Down(e.tfinger.touchId, e.tfinger.fingerId),
+                              fingerToPixels(e.tfinger.x, e.tfinger.y), e.tfinger.pressure);
         break;
       case SDL_FINGERMOTION:
-        Input::QueueTouchMove(static_cast<int>(e.tfinger.fingerId), fingerToPixels(e.tfinger.x, e.tfinger.y),
-                              e.tfinger.pressure);
+        Input::QueueTouchMove(_fingers.Find(e.tfinger.touchId, e.tfinger.fingerId),
+                              fingerToPixels(e.tfinger.x, e.tfinger.y), e.tfinger.pressure);
         break;
       case SDL_FINGERUP:
-        Input::QueueTouchUp(static_cast<int>(e.tfinger.fingerId), fingerToPixels(e.tfinger.x, e.tfinger.y));
+        if (const int id = _fingers.Up(e.tfinger.touchId, e.tfinger.fingerId); id >= 0)
+          Input::QueueTouchUp(id, fingerToPixels(e.tfinger.x, e.tfinger.y));
         break;
+      // The phone's life cycle; a desktop SDL sends none of these itself.
+      case SDL_APP_WILLENTERBACKGROUND: _appEvents.push_back(AppEvent::EnterBackground); break;
+      case SDL_APP_DIDENTERFOREGROUND: _appEvents.push_back(AppEvent::EnterForeground); break;
+      case SDL_APP_TERMINATING: _appEvents.push_back(AppEvent::Terminating); break;
+      case SDL_APP_LOWMEMORY: _appEvents.push_back(AppEvent::LowMemory); break;
       case SDL_TEXTINPUT: Input::QueueText(e.text.text); break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
+        if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_F11) {
+          ToggleFullscreen();
+          break;
+        }
         Key k;
         if (!e.key.repeat && MapKey(e.key.keysym.scancode, k)) Input::QueueKey(k, e.type == SDL_KEYDOWN);
         break;
@@ -182,6 +213,36 @@ bool Display::PumpEvents() {
   }
   return !_quit;
 }
+
+std::vector<AppEvent> Display::TakeAppEvents() {
+  std::vector<AppEvent> events;
+  events.swap(_appEvents);
+  return events;
+}
+
+void Display::ToggleFullscreen() {
+  SDL_Window* window = _context->window();
+  if (!window) return;
+  const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+  // The desktop's own resolution: no mode switch, and the frame follows as on a resize.
+  if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    Log::Error(std::string("full screen: ") + SDL_GetError());
+  UpdateScreenSize();
+}
+
+bool Display::fullscreen() const {
+  return _window && (SDL_GetWindowFlags(_context->window()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+bool Display::GetPlacement(WindowPlacement& out) const {
+  SDL_Window* window = _window ? _context->window() : nullptr;
+  if (!window || (SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED))) return false;
+  SDL_GetWindowPosition(window, &out.x, &out.y);
+  SDL_GetWindowSize(window, &out.width, &out.height);
+  return true;
+}
+
+void Display::RestartFrameClock() { _lastPresent = Now(); }
 
 double Display::Present() {
   if (_window) {
@@ -219,18 +280,20 @@ bool Display::SaveScreenshot(const std::string& path) {
     return false;
   }
   const int w = _frame->width(), h = _frame->height();
-  // PNG rows run top-down and the frame is opaque whatever its alpha says.
-  std::vector<unsigned char> rgb(static_cast<size_t>(w) * h * 3);
+  const int picture = std::max(_pictureWidth, w), left = std::clamp(_frameLeft, 0, picture - w);
+  // PNG rows run top-down and the frame is opaque whatever its alpha says;
+  // the bars beside a portrait frame are black, as in the window.
+  std::vector<unsigned char> rgb(static_cast<size_t>(picture) * h * 3, 0);
   for (int y = 0; y < h; ++y) {
     const unsigned char* src = rgba.data() + static_cast<size_t>(h - 1 - y) * w * 4;
-    unsigned char* dst = rgb.data() + static_cast<size_t>(y) * w * 3;
+    unsigned char* dst = rgb.data() + (static_cast<size_t>(y) * picture + left) * 3;
     for (int x = 0; x < w; ++x) {
       dst[x * 3 + 0] = src[x * 4 + 0];
       dst[x * 3 + 1] = src[x * 4 + 1];
       dst[x * 3 + 2] = src[x * 4 + 2];
     }
   }
-  if (!stbi_write_png(path.c_str(), w, h, 3, rgb.data(), w * 3)) {
+  if (!stbi_write_png(path.c_str(), picture, h, 3, rgb.data(), picture * 3)) {
     Log::Error("screenshot " + path + ": cannot write the file");
     return false;
   }

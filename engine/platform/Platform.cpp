@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <optional>
 
@@ -141,9 +142,20 @@ RandomSource& Platform::Random() { return S().random; }
 const std::filesystem::path& Platform::DataDir() {
   State& s = S();
   if (s.dataDir.empty()) {
+    // The XDG base directory rules ignore an empty or relative XDG_DATA_HOME;
+    // SDL would build "/Tiptoe/..." (or a folder below the working one) from it.
+#ifndef _WIN32
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && !std::filesystem::path(xdg).is_absolute())
+      unsetenv("XDG_DATA_HOME");
+#endif
     char* pref = SDL_GetPrefPath("Tiptoe", "Tiptoe");
-    s.dataDir = pref ? std::filesystem::path(pref) : std::filesystem::current_path() / "tiptoe-data";
-    if (pref) SDL_free(pref);
+    if (pref) {
+      s.dataDir = pref;
+      SDL_free(pref);
+    } else {
+      s.dataDir = std::filesystem::current_path() / "tiptoe-data";
+      Log::Error(std::string("no per-user data folder (") + SDL_GetError() + "), using " + s.dataDir.string());
+    }
   }
   std::error_code ec;
   std::filesystem::create_directories(s.dataDir, ec);
@@ -173,7 +185,7 @@ void Platform::Reset() {
   State& s = S();
   s.clock = nullptr;
   s.language.reset();
-  s.random.Seed(0x5eed);
+  s.random.Seed(RandomSource::kDefaultSeed);
   s.dataDir.clear();
   s.opener = nullptr;
 }

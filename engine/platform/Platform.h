@@ -33,7 +33,9 @@ enum class SystemLanguage {
 /// Uniform draws from one seeded generator.
 class RandomSource {
  public:
-  explicit RandomSource(uint64_t seed = 0x5eed);
+  /// The program's seed: every run draws the same numbers.
+  static constexpr uint64_t kDefaultSeed = 0x5eed;
+  explicit RandomSource(uint64_t seed = kDefaultSeed);
   void Seed(uint64_t seed) { _engine.seed(seed); }
   /// Uniform integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
   int Range(int minInclusive, int maxExclusive);

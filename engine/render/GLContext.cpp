@@ -66,6 +66,9 @@ std::string GlString(const GLApi& gl, GLenum which) {
 void GLContext::ForceGles(bool on) { gForceGles = on; }
 
 bool GLContext::glesForced() {
+#ifdef __ANDROID__
+  return true;  // a phone has OpenGL ES only
+#endif
   if (gForceGles) return true;
   const char* env = std::getenv("TIPTOE_GLES");
   return env && *env && std::string(env) != "0";
@@ -122,8 +125,9 @@ std::shared_ptr<GLContext> GLContext::CreateSdl(const WindowOptions& options, bo
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, a.major);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, a.minor);
     if (!ctx->_window) {
-      ctx->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      options.width, options.height, flags);
+      const int x = options.placed ? options.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+      const int y = options.placed ? options.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+      ctx->_window = SDL_CreateWindow(options.title.c_str(), x, y, options.width, options.height, flags);
       if (!ctx->_window) {
         if (error) *error = std::string("SDL window: ") + SDL_GetError();
         return nullptr;

@@ -26,6 +26,8 @@ class GLContext {
     int height = 960;
     bool resizable = true;
     bool visible = true;
+    bool placed = false;  ///< at x, y (desktop points, top left); else centred
+    int x = 0, y = 0;
   };
 
   /// A desktop window with a context; nullptr with `error` set when it cannot be made.

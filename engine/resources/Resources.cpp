@@ -1,5 +1,6 @@
 #include "engine/resources/Resources.h"
 
+#include <SDL2/SDL.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,11 +16,30 @@ namespace {
 std::filesystem::path& RootPath() {
   static std::filesystem::path root = [] {
     if (const char* env = std::getenv("TIPTOE_RESOURCES"); env && *env) return std::filesystem::path(env);
-    return std::filesystem::path(TIPTOE_SOURCE_DIR) / "resources";
+    std::filesystem::path programDir;
+    if (char* base = SDL_GetBasePath()) {
+      programDir = base;
+      SDL_free(base);
+    }
+    return Resources::FindRoot(programDir);
   }();
   return root;
 }
 }  // namespace
+
+std::filesystem::path Resources::FindRoot(const std::filesystem::path& programDir) {
+  const std::filesystem::path built = std::filesystem::path(TIPTOE_SOURCE_DIR) / "resources";
+  if (programDir.empty()) return built;
+  const std::filesystem::path candidates[] = {programDir / "resources", programDir / TIPTOE_INSTALLED_RESOURCES,
+                                              programDir / ".." / ".." / "resources", built};
+  for (const auto& c : candidates) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(c / "Settings" / "Layers.json", ec)) continue;
+    const std::filesystem::path tidy = std::filesystem::weakly_canonical(c, ec);
+    return ec ? c : tidy;
+  }
+  return built;
+}
 
 void Resources::SetRoot(const std::filesystem::path& root) { RootPath() = root; }
 const std::filesystem::path& Resources::Root() { return RootPath(); }

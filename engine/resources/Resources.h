@@ -13,10 +13,17 @@ namespace tiptoe {
 
 class Resources {
  public:
-  /// The folder that holds the content tree; defaults to the source tree's
-  /// resources/ folder, or TIPTOE_RESOURCES when that is set.
+  /// The folder that holds the content tree. By default TIPTOE_RESOURCES when
+  /// that is set, else FindRoot of the running program's folder, so the game
+  /// runs from any working folder.
   static void SetRoot(const std::filesystem::path& root);
   static const std::filesystem::path& Root();
+  /// The content tree beside a program in `programDir`: resources/ next to it
+  /// (an unpacked folder), the installed share/tiptoe/resources (from bin/),
+  /// resources/ of the source tree the build folder lies in (build/<preset>/),
+  /// and last the source tree the program was built from. A candidate counts
+  /// when it holds Settings/Layers.json; the last one is returned when none does.
+  static std::filesystem::path FindRoot(const std::filesystem::path& programDir);
 
   /// Resolves a resource path to a file; none when the path is empty, absolute
   /// or climbs out of the root with "..".

@@ -16,6 +16,7 @@ TIPTOE_REGISTER_COMPONENT(Canvas, [](auto& t) {
 TIPTOE_REGISTER_COMPONENT(CanvasScaler, [](auto& t) {
   t.Field("referenceResolution", &CanvasScaler::referenceResolution);
   t.Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
+  t.Field("expand", &CanvasScaler::expand);
 })
 TIPTOE_REGISTER_COMPONENT(GraphicRaycaster, nullptr)
 
@@ -58,6 +59,7 @@ Canvas* Canvas::RootOf(const GameObject& go) {
 
 float CanvasScaler::ScaleFactorFor(int screenWidth, int screenHeight) const {
   if (screenWidth <= 0 || screenHeight <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+  if (expand) return std::min(screenWidth / referenceResolution.x, screenHeight / referenceResolution.y);
   float logW = std::log2(screenWidth / referenceResolution.x);
   float logH = std::log2(screenHeight / referenceResolution.y);
   float m = std::clamp(matchWidthOrHeight, 0.f, 1.f);

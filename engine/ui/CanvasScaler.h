@@ -1,7 +1,12 @@
 #pragma once
 // Scales a root canvas to a reference resolution: canvas units are chosen so
 // that the screen measures the reference width (match 0), the reference
-// height (match 1), or a logarithmic blend of both in between.
+// height (match 1), or a logarithmic blend of both in between. With
+// `expand` set the match is ignored and the whole reference rectangle fits
+// on the screen, the canvas growing in the direction the screen has to spare
+// (wider on a tablet, taller on a tall phone).
+//
+// Template fields: "referenceResolution", "matchWidthOrHeight", "expand".
 #include "engine/resources/ComponentRegistry.h"
 
 namespace tiptoe {
@@ -12,6 +17,7 @@ class CanvasScaler : public Component {
  public:
   Vec2 referenceResolution{1080, 1920};
   float matchWidthOrHeight = 0;
+  bool expand = false;
 
   /// Pixels per canvas unit on a screen of this size.
   float ScaleFactorFor(int screenWidth, int screenHeight) const;

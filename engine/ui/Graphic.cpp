@@ -37,9 +37,24 @@ size_t UIMesh::VertexCount() const {
   return n;
 }
 
+bool Graphic::HasMeshModifiers() const {
+  const GameObject* go = gameObject();
+  // Most graphics have none: remember that while the component list stays.
+  if (_modifiersStamp != go->componentsStamp()) {
+    _modifiersStamp = go->componentsStamp();
+    _hasModifiers = false;
+    for (const auto& c : go->components()) _hasModifiers = _hasModifiers || dynamic_cast<IMeshModifier*>(c.get());
+  }
+  if (!_hasModifiers) return false;
+  for (const auto& c : go->components())
+    if (dynamic_cast<IMeshModifier*>(c.get()) && c->enabled()) return true;
+  return false;
+}
+
 void Graphic::Rebuild(UIMesh& mesh, const UIRect& rect, float pixelsPerUnit) const {
   mesh.Clear();
   BuildMesh(mesh, rect, pixelsPerUnit);
+  if (!HasMeshModifiers()) return;
   for (const auto& c : gameObject()->components())
     if (auto* modifier = dynamic_cast<IMeshModifier*>(c.get()); modifier && c->enabled()) modifier->ModifyMesh(mesh, *this);
 }

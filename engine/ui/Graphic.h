@@ -4,6 +4,7 @@
 // mesh modifiers on the same object (outlines, shadows, gradients, letter
 // spacing) then edit in component order before it is drawn. Graphics are
 // also what UI ray casts hit, when `raycastTarget` is set.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -68,10 +69,20 @@ class Graphic : public Component {
   /// Whether a point in the rectangle's own space accepts pointer input
   /// (shapes that are not the whole rectangle say no outside themselves).
   virtual bool IsRaycastLocationValid(Vec2 /*local*/, const UIRect& /*rect*/) const { return true; }
+  /// True when the mesh fills the whole rectangle with fully opaque colour
+  /// (before the canvas tint), so nothing drawn under it shows. Says no
+  /// unless the kind of graphic knows better.
+  virtual bool CoversRectOpaque() const { return false; }
 
  protected:
   /// The graphic's own mesh; the default is its rectangle in its colour.
   virtual void BuildMesh(UIMesh& mesh, const UIRect& rect, float pixelsPerUnit) const;
+  /// Whether an enabled mesh modifier sits on the object (it may change anything).
+  bool HasMeshModifiers() const;
+
+ private:
+  mutable uint64_t _modifiersStamp = 0;  ///< componentsStamp _hasModifiers was found for
+  mutable bool _hasModifiers = false;    ///< any modifier, enabled or not
 };
 
 }  // namespace tiptoe

@@ -73,6 +73,10 @@ void AddSliced(UIMeshPart& part, const UIRect& r, const Texture& tex, float bord
 
 }  // namespace
 
+bool Image::CoversRectOpaque() const {
+  return color.a >= 1 && !texture() && (type != ImageType::Filled || fillAmount >= 1) && !HasMeshModifiers();
+}
+
 void Image::BuildMesh(UIMesh& mesh, const UIRect& rect, float) const {
   const Texture* tex = texture();
   UIMeshPart& part = mesh.Part(tex);

@@ -40,6 +40,8 @@ class Image : public Graphic {
   /// A picture made in code.
   void SetTexture(std::shared_ptr<Texture> texture);
   const Texture* texture() const;
+  /// A plain opaque colour that is not filled only in part.
+  bool CoversRectOpaque() const override;
 
  protected:
   void BuildMesh(UIMesh& mesh, const UIRect& rect, float pixelsPerUnit) const override;

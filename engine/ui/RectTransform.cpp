@@ -70,7 +70,11 @@ void RectTransform::GetScreenCorners(Vec2 out[4]) const {
 }
 
 void RectTransform::Place(const GameObject& go, const UIRect& parentRect, UIMatrix& toParent, UIRect& ownRect) {
-  const auto* rt = go.GetComponent<RectTransform>();
+  Place(go.GetComponent<RectTransform>(), go, parentRect, toParent, ownRect);
+}
+
+void RectTransform::Place(const RectTransform* rt, const GameObject& go, const UIRect& parentRect, UIMatrix& toParent,
+                          UIRect& ownRect) {
   if (!rt) {
     toParent = {};
     ownRect = parentRect;
@@ -83,7 +87,9 @@ void RectTransform::Place(const GameObject& go, const UIRect& parentRect, UIMatr
   ownRect = {-rt->pivot.x * size.x, -rt->pivot.y * size.y, size.x, size.y};
   const Transform* t = go.transform();
   Vec3 s = t->localScale();
-  float angle = QuatToEuler(t->localRotation()).z;
+  // Most UI objects are not turned: no Euler angles to work out.
+  const Quat q = t->localRotation();
+  const float angle = q.x == 0 && q.y == 0 && q.z == 0 ? 0.f : QuatToEuler(q).z;
   toParent = UIMatrix::Translate(pivotPos) * (angle != 0 ? UIMatrix::Rotate(angle) : UIMatrix{}) *
              UIMatrix::Scale({s.x, s.y});
 }

@@ -49,6 +49,9 @@ class RectTransform : public Component {
   /// The rectangle of `go` in its parent's rectangle space; `parentRect` is the
   /// parent's own rectangle. Objects without a RectTransform fill the parent.
   static void Place(const GameObject& go, const UIRect& parentRect, UIMatrix& toParent, UIRect& ownRect);
+  /// The same with the object's RectTransform (or nullptr) already at hand.
+  static void Place(const RectTransform* rt, const GameObject& go, const UIRect& parentRect, UIMatrix& toParent,
+                    UIRect& ownRect);
   /// The own rectangle and screen map of any object under a canvas.
   static void Resolve(const GameObject& go, UIMatrix& toScreen, UIRect& ownRect);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/InsertionSort.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Overlay2D.h"
@@ -47,6 +48,16 @@ UIRect ScreenBounds(const UIMatrix& m, const UIRect& r) {
   return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
+// An opaque panel over the whole screen: nothing listed before it shows.
+bool HidesEverythingBelow(const UISystem::DrawItem& it) {
+  if (!it.visible || it.clipped || it.holed || it.graphic->canvasTint.a < 1) return false;
+  const UIMatrix& m = it.toScreen;
+  if (m.x.y != 0 || m.y.x != 0 || !it.graphic->CoversRectOpaque()) return false;
+  const UIRect b = ScreenBounds(m, it.rect);
+  return b.x <= 0 && b.y <= 0 && b.x + b.width >= static_cast<float>(Screen::width()) &&
+         b.y + b.height >= static_cast<float>(Screen::height());
+}
+
 bool HasRaycaster(const GameObject& go) {
   for (Transform* t = go.transform(); t; t = t->parent())
     if (t->gameObject()->GetComponent<GraphicRaycaster>()) return true;
@@ -55,16 +66,39 @@ bool HasRaycaster(const GameObject& go) {
 
 }  // namespace
 
+const UISystem::NodeParts& UISystem::PartsOf(GameObject& go) {
+  NodeParts& parts = _parts[&go];
+  ++_visited;
+  parts.lastWalk = _walks;
+  if (parts.stamp != go.componentsStamp()) {
+    parts.stamp = go.componentsStamp();
+    parts.canvas = go.GetComponent<Canvas>();
+    parts.rect = go.GetComponent<RectTransform>();
+    parts.raycaster = go.GetComponent<GraphicRaycaster>();
+    parts.layout = go.GetComponent<LayoutGroup>();
+    parts.mask = go.GetComponent<Mask>();
+    parts.graphic = go.GetComponent<Graphic>();
+  }
+  return parts;
+}
+
+void UISystem::ForgetUnvisitedParts() {
+  // Objects come and go with forms and levels; an address may be reused, but
+  // never with the same stamp, so stale entries are only wasted room.
+  if (_parts.size() < 2 * _visited + 256) return;
+  std::erase_if(_parts, [this](const auto& entry) { return entry.second.lastWalk != _walks; });
+}
+
 const std::vector<UISystem::DrawItem>& UISystem::Collect() {
   _items.clear();
+  ++_walks;
+  _visited = 0;
   std::vector<Canvas*>& sorted = _sortedCanvases;
   sorted.clear();
   for (Canvas* c : _canvases)
     if (c->isActiveAndEnabled() && c->isSorted()) sorted.push_back(c);
-  // A stable insertion sort: a handful of canvases, and std::stable_sort
-  // would take a heap buffer every frame.
-  for (size_t i = 1; i < sorted.size(); ++i)
-    for (size_t j = i; j > 0 && sorted[j]->sortingOrder < sorted[j - 1]->sortingOrder; --j) std::swap(sorted[j], sorted[j - 1]);
+  // A handful of canvases, sorted every frame without allocating.
+  InsertionSort(sorted, [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   for (Canvas* c : sorted) {
     UIMatrix m;
     UIRect r;
@@ -86,28 +120,30 @@ const std::vector<UISystem::DrawItem>& UISystem::Collect() {
     }
     Walk(*c->gameObject(), m, r, true, HasRaycaster(*c->gameObject()), clipped, clip, holed, hole);
   }
+  ForgetUnvisitedParts();
   return _items;
 }
 
 void UISystem::Walk(GameObject& go, const UIMatrix& parentToScreen, const UIRect& parentRect, bool isWalkRoot,
                     bool raycastable, bool clipped, UIRect clip, bool holed, UIRect hole) {
   if (!go.activeInHierarchy()) return;
+  const NodeParts& parts = PartsOf(go);
   UIMatrix toScreen;
   UIRect own;
   if (isWalkRoot) {
     toScreen = parentToScreen;
     own = parentRect;
   } else {
-    if (const Canvas* c = go.GetComponent<Canvas>(); c && c->enabled() && c->overrideSorting) return;  // own slot
+    if (const Canvas* c = parts.canvas; c && c->enabled() && c->overrideSorting) return;  // own slot
     UIMatrix toParent;
-    RectTransform::Place(go, parentRect, toParent, own);
+    RectTransform::Place(parts.rect, go, parentRect, toParent, own);
     toScreen = parentToScreen * toParent;
   }
-  if (go.GetComponent<GraphicRaycaster>()) raycastable = true;
-  if (auto* layout = go.GetComponent<LayoutGroup>(); layout && layout->enabled()) layout->SetLayout(own);
-  const Mask* mask = go.GetComponent<Mask>();
+  if (parts.raycaster) raycastable = true;
+  if (LayoutGroup* layout = parts.layout; layout && layout->enabled()) layout->SetLayout(own);
+  const Mask* mask = parts.mask;
   if (mask && !mask->enabled()) mask = nullptr;
-  if (auto* g = go.GetComponent<Graphic>(); g && g->enabled()) {
+  if (Graphic* g = parts.graphic; g && g->enabled()) {
     DrawItem item{g, toScreen, own, !(mask && !mask->showMaskGraphic), raycastable, clipped, clip, holed, hole};
     _items.push_back(item);
   }
@@ -282,7 +318,13 @@ void UISystem::DrawOverlay(Overlay2D& overlay) {
   UIMesh& mesh = _mesh;
   std::vector<OverlayVertex>& verts = _vertices;
   std::vector<UIRect>& clips = _clips;
-  for (const DrawItem& it : Collect()) {
+  const std::vector<DrawItem>& items = Collect();
+  // Forms stack: below a full-screen opaque backdrop nothing needs building or drawing.
+  size_t first = items.size();
+  while (first > 0 && !HidesEverythingBelow(items[first - 1])) --first;
+  if (first > 0) --first;
+  for (size_t i = first; i < items.size(); ++i) {
+    const DrawItem& it = items[i];
     if (!it.visible) continue;
     it.graphic->Rebuild(mesh, it.rect, it.toScreen.PixelsPerUnit());
     // An inverted mask's hole is drawn around: up to four clip rectangles.

@@ -12,7 +12,9 @@
 // in the order they were enabled), each drawn depth-first in hierarchy order
 // (later siblings on top). Layout groups arrange their children as the tree
 // is walked, before the children are placed.
+#include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/WorldSystem.h"
@@ -26,6 +28,10 @@ namespace tiptoe {
 
 class Canvas;
 class Graphic;
+class GraphicRaycaster;
+class LayoutGroup;
+class Mask;
+class RectTransform;
 class World;
 
 class UISystem : public WorldSystem, public OverlaySource {
@@ -83,6 +89,22 @@ class UISystem : public WorldSystem, public OverlaySource {
   static GameObject* ExecuteHierarchy(GameObject* go, F&& call);
 
  private:
+  /// The components of one object the walk looks at, found once and kept
+  /// while the object's component list stays the same.
+  struct NodeParts {
+    uint64_t stamp = 0;       ///< GameObject::componentsStamp they were found for
+    uint64_t lastWalk = 0;    ///< the walk that last visited the object
+    Canvas* canvas = nullptr;
+    RectTransform* rect = nullptr;
+    GraphicRaycaster* raycaster = nullptr;
+    LayoutGroup* layout = nullptr;
+    Mask* mask = nullptr;
+    Graphic* graphic = nullptr;
+  };
+  const NodeParts& PartsOf(GameObject& go);
+  /// Drops the parts of objects the last walk did not visit, when they pile up.
+  void ForgetUnvisitedParts();
+
   void Walk(GameObject& go, const UIMatrix& parentToScreen, const UIRect& parentRect, bool isWalkRoot, bool raycastable,
             bool clipped, UIRect clip, bool holed, UIRect hole);
   void ProcessPointer(PointerEventData& data, bool pressed, bool released, bool isTouch);
@@ -90,6 +112,9 @@ class UISystem : public WorldSystem, public OverlaySource {
 
   std::vector<Canvas*> _canvases;
   std::vector<DrawItem> _items;
+  std::unordered_map<const GameObject*, NodeParts> _parts;
+  uint64_t _walks = 0;
+  size_t _visited = 0;  ///< objects the current walk has visited
   // Scratch lists reused from frame to frame.
   std::vector<Canvas*> _sortedCanvases;
   std::vector<GameObject*> _hits;

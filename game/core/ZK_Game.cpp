@@ -248,6 +248,15 @@ void ZK_Game::CheckChestRoom() {
   GameContinue();
 }
 
+void ZK_Game::OnApplicationPause(bool paused) {
+  if (paused) SavePending();
+}
+
+void ZK_Game::SavePending() {
+  if (_gameState == EGameState::Loading) return;
+  if (ZK_CoreData* data = ZK_CoreData::existing()) data->RealSaveData();
+}
+
 void ZK_Game::GamePause(bool set) {
   if (set) {
     _tempState = _gameState;

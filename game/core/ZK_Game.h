@@ -76,6 +76,15 @@ class ZK_Game : public Mono_Singleton_DontDestroyOnLoad<ZK_Game> {
   /// Before every other per-frame component (the event bus dispatches after it).
   int ExecutionOrder() const override { return -1000; }
 
+  // ---- the application's life cycle ----
+  // A phone may end an application in the background, or at any moment when
+  // short of memory, without another frame: what changed since the last
+  // frame's save (a change made while handling events) is written at once.
+  // As at a frame's end, only a dirty archive is written, and nothing in Loading.
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override { SavePending(); }
+  void OnLowMemory() override { SavePending(); }
+
   /// Told of every state change after it happened (the headless state lines).
   static void SetStateListener(std::function<void(EGameState)> listener);
 
@@ -85,6 +94,7 @@ class ZK_Game : public Mono_Singleton_DontDestroyOnLoad<ZK_Game> {
   ZK_Sound* _bgm = nullptr;
 
  private:
+  void SavePending();
   void EnterState(EGameState value);
   void CheckStartPlaying();
   /// Both agents' per-frame step (the second only while it is switched on).

@@ -32,6 +32,7 @@ constexpr const char* kMoverWallColor = "#7486A0";
 constexpr const char* kPlatformColor = "#D2C8B8";
 constexpr const char* kPadColor = "#4CC36A";
 constexpr const char* kArchColor = "#2F8F4A";
+constexpr const char* kBarColor = "#D9473B";
 
 struct Rect {
   int c0 = 0, r0 = 0, w = 0, h = 0;
@@ -311,10 +312,18 @@ std::optional<std::string> LevelCompiler::Compile(std::string_view source, std::
         trigger("Right", Vec(hw - 0.5, 1, 0), Vec(1, 2, 2 * hd)),
         trigger("Left", Vec(-(hw - 0.5), 1, 0), Vec(1, 2, 2 * hd)),
     });
+    // "guardsDown": the exit stays shut, a red bar across its arch, until
+    // every guard of the floor is dead.
+    const bool guardsDown = options && options->GetBool("guardsDown", false);
+    Json endGame = {{"type", "ZK_EndGame"}};
+    if (guardsDown) {
+      endGame["_opensWhenGuardsDown"] = true;
+      exitChildren.push_back(visual("Bar", Vec(0, 1.2, hd - post / 2), Vec(2 * hw, post, post), kBarColor));
+    }
     return Json{{"name", nodeName},
                 {"position", Vec(g.X(q), 0, g.Z(q))},
                 {"rotation", Vec(0, yaw, 0)},
-                {"components", Json::array({{{"type", "ZK_EndGame"}}})},
+                {"components", Json::array({std::move(endGame)})},
                 {"children", std::move(exitChildren)}};
   };
   auto exit = exitNode('E', "EndGame", doc->Get("exit"));

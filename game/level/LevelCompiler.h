@@ -20,7 +20,8 @@
 // Cells: '#' wall, '.' ground, ' ' or '~' hole, 'S' spawn of agent 1, 'T'
 // spawn of agent 2 (mirror levels), 'E' exit pad (the exit stands at the
 // middle of all E cells), 'F' a second exit (mirror levels, facing from
-// "exit2"). A mover's mark (one rectangle of cells) becomes a
+// "exit2"; "exit": { "guardsDown": true } keeps it shut, barred, until every
+// guard is dead). A mover's mark (one rectangle of cells) becomes a
 // piece moved by LevelItemMove: a "wall" block over ground, or a "platform"
 // (a piece of ground over a hole). A marker's character places a copy of its
 // node at every such cell, standing on ground. An exit faces away from the

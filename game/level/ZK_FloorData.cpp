@@ -77,6 +77,7 @@ void ZK_FloorData::Init(const SLevelInfo& levelInfo) {
   if (ZK_PropManager* props = _propManager.Get()) props->Init();
   _guardManager = Ref<ZK_GuardManager>(GetComponentInChildren<ZK_GuardManager>());
   if (ZK_GuardManager* guards = _guardManager.Get()) guards->Init();
+  if (ZK_EndGame* exit = _endGame.Get()) exit->Init(_guardManager.Get());
 
   PlaceBoss();
 }
@@ -108,6 +109,7 @@ void ZK_FloorData::PlaceBoss() {
 void ZK_FloorData::DoUpdate(float dt) {
   if (ZK_PropManager* props = _propManager.Get()) props->DoUpdate(dt);
   if (ZK_GuardManager* guards = _guardManager.Get()) guards->DoUpdate(dt);
+  if (ZK_EndGame* exit = _endGame.Get()) exit->DoUpdate(_guardManager.Get());
 }
 
 void ZK_FloorData::HitBoss() {

@@ -69,6 +69,13 @@ void ZK_Import::DoUpdate() {
       }
     }
   }
+  // The keys' finger: down at the centre first, pushed out from the next frame on.
+  if (const Vec2 steer = KeyboardSteering(); steer != Vec2(0)) {
+    const Vec2 center(Screen::width() * 0.5f, Screen::height() * 0.5f);
+    const Finger* held = FindFinger(kKeyFinger);
+    AddFinger(kKeyFinger, held && held->Set ? center + steer * kKeyReach : center, 1);
+    RefreshFinger(kKeyFinger, held && held->Set);
+  }
   // 3. Sweep.
   for (auto it = list.rbegin(); it != list.rend(); ++it) {
     Finger& f = **it;
@@ -231,8 +238,15 @@ bool ZK_Import::AnyMouseButtonSet() {
   return false;
 }
 
+Vec2 ZK_Import::KeyboardSteering() {
+  auto held = [](Key a, Key b) { return Input::GetKey(a) || Input::GetKey(b); };
+  const Vec2 push(static_cast<float>(held(Key::Right, Key::D)) - static_cast<float>(held(Key::Left, Key::A)),
+                  static_cast<float>(held(Key::Up, Key::W)) - static_cast<float>(held(Key::Down, Key::S)));
+  return push == Vec2(0) ? push : glm::normalize(push);
+}
+
 bool ZK_Import::PrimaryPointerHeld() {
-  if (Input::GetMouseButton(0)) return true;
+  if (Input::GetMouseButton(0) || KeyboardSteering() != Vec2(0)) return true;
   for (int i = 0; i < Input::touchCount(); ++i) {
     TouchPhase phase = Input::GetTouch(i).phase;
     if (phase != TouchPhase::Ended && phase != TouchPhase::Canceled) return true;

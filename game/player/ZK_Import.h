@@ -19,7 +19,7 @@ class ZK_Import : public Mono_Singleton_DontDestroyOnLoad<ZK_Import> {
 
  public:
   struct Finger {
-    int Index = 0;  ///< device finger id; mouse buttons 0..3 are -1..-4, the simulated second finger -5
+    int Index = 0;  ///< device finger id; mouse buttons 0..3 are -1..-4, the simulated second finger -5, the keys' finger -6
     bool Marked = false;
     float Pressure = 0;
     bool Down = false;
@@ -70,9 +70,17 @@ class ZK_Import : public Mono_Singleton_DontDestroyOnLoad<ZK_Import> {
   static bool AnyFingersSet();
   static bool AnyFingersDown();
   static bool AnyMouseButtonSet();
-  /// The primary pointer button is held: the left mouse button, or any touch
-  /// (touches drive the pointer on phones).
+  /// The primary pointer button is held: the left mouse button, any touch
+  /// (touches drive the pointer on phones), or a steering key.
   static bool PrimaryPointerHeld();
+  /// The way the held arrow keys or WASD push (screen right +x, up +y; unit
+  /// length, or zero when none or opposite ones are held). While it is not
+  /// zero the keys play a finger (-6) that goes down at the screen's centre
+  /// and is then held kKeyReach pixels out that way, so a desktop player steers
+  /// without a mouse exactly as a thumb on the screen would.
+  static Vec2 KeyboardSteering();
+  static constexpr int kKeyFinger = -6;
+  static constexpr float kKeyReach = 100;
   bool GetTouchDown() const;
   bool GetTouchSet() const;
   bool GetTouchMove() const;

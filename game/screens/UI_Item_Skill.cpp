@@ -59,6 +59,7 @@ void UI_Item_Skill::Init(ZK_SkillBase* skillinfo, UI_Item_SkillIcon* skillIcon) 
 void UI_Item_Skill::ShowTexts() {
   if (!_skill) return;
   SetText(_textName.Get(), _skill->SkillName());
+  SetText(Get<Text>(gameObject(), "TextCurLabel"), Txt(_skill->_isActiveSkill ? 725 : 726));
   SetText(_textUnlockLevel.Get(), TxtFmt(47, _skill->_unlockLevel));
   SetText(_textDes1.Get(), _skill->Des1());
   SetText(_textDes2.Get(), _skill->Des2());

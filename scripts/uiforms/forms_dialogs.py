@@ -20,7 +20,7 @@ FORMS["Setting"] = form("Setting", "UI_IF_Setting", [
         button("BtnPrivacyPolicy", at(0, -280, 560, 110), BLUE, "Privacy Policy", tid=10, size=48),
         button("BtnRestore", at(0, -400, 560, 110), BLUE, "Restore purchases", tid=501, size=48, active=False),
         glyph_button("BtnClose", at(380, 400, 110, 110), RED, "Close")]),
-])
+], comps=pop_anims("BG"))
 
 FORMS["Guide"] = form("Guide", "UI_IF_Guide", [
     panel("Panel", at(0, 0, 860, 1000), [
@@ -37,8 +37,8 @@ FORMS["Tips"] = form("Tips", "UI_IF_Tips", [
         label("TextTips", at(0, 30, 760, 300), "", 50),
         label("TextNum", at(0, -120, 760, 60), "", 44),
         button("BtnOK", at(0, -250, 460, 130), ACCENT, "OK", tid=44, ink=INK),
-        glyph_button("BtnClose", at(380, 300, 100, 100), RED, "Close")]),
-])
+        glyph_button("BtnClose", at(380, 300, 110, 110), RED, "Close")]),
+], comps=pop_anims("Panel"))
 
 FORMS["RateUs"] = form("RateUs", "UI_IF_RateUs", [
     panel("Panel", at(0, 0, 860, 700), [
@@ -46,7 +46,7 @@ FORMS["RateUs"] = form("RateUs", "UI_IF_RateUs", [
         node("Stars", at(0, 40, 600, 110), [], [glyph(f"Star{i}", at((i - 2) * 115, 0, 100, 100), "Star", ACCENT) for i in range(5)]),
         button("btn_sure", at(0, -120, 520, 130), ACCENT, "Rate Us", tid=11, ink=INK),
         button("btn_Later", at(0, -270, 520, 100), [0, 0, 0, 0], "Later", tid=45, size=48)]),
-])
+], comps=pop_anims("Panel"))
 
 FORMS["OffLine"] = form("OffLine", "UI_IF_OffLine", [
     panel("Panel", at(0, 0, 860, 800), [
@@ -57,7 +57,7 @@ FORMS["OffLine"] = form("OffLine", "UI_IF_OffLine", [
         button("BtnAD", at(0, -170, 520, 130), ACCENT, "x3", ink=INK, anim="Anim/UI/AdButton"),
         button("BtnOK", at(0, -310, 520, 110), BLUE, "OK", tid=44, size=52),
         node("BtnLight", at(0, 0, 1, 1), [])]),
-])
+], comps=pop_anims("Panel"))
 
 # Registry names this module adds to the form path table, in table order.
 ENTRIES = ['Setting', 'Guide', 'Tips', 'RateUs', 'OffLine']

@@ -28,7 +28,7 @@ FORMS["SelectLanguage"] = form("SelectLanguage", "UI_IF_Select_Language", [
                      "constraint": "FixedColumnCount", "constraintCount": 2, "childAlignment": "UpperCenter"},
                     {"type": "ToggleGroup"}], [language_toggle(n) for n in range(10)])]),
             button("btn_ok", at(0, -550, 520, 140), ACCENT, "OK", tid=44, ink=INK)])]),
-])
+], comps=pop_anims("root/center"))
 
 # Registry names this module adds to the form path table, in table order.
 ENTRIES = ['SelectLanguage']

@@ -43,7 +43,8 @@ FORMS["Main"] = form("Main", "UI_IF_Main", [
             dot("ImgRemindPlot", at(92, 78, 36, 36))]),
         node("ToolsRoot", at(345, 0, 220, 190), [{"type": "ToggleGroup"}], [
             node("ToggleHome", at(0, 0, 220, 190), [plate(BLUE, ray=True), {"type": "Toggle", "isOn": True}],
-                 [label("Label", full(), "Home", 44, tid=500, bold=True)])]),
+                 [glyph("ImgHome", at(0, 22, 96, 96), "Home"),
+                  label("Label", at(0, -62, 220, 50), "Home", 40, tid=500)])]),
     ]),
     label("TextLevelBegin", at(-400, -250, 160, 60, 0.5, 1), "", 40, active=False),
     label("TextLevelEnd", at(400, -250, 160, 60, 0.5, 1), "", 40, active=False),

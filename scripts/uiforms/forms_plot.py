@@ -56,12 +56,12 @@ FORMS["PlotWindow"] = form("PlotWindow", "UI_IF_PlotWindow", [
     node("root", full(), [], [
         # Between the close button and the HUD's coin counter, which stays shown over this window.
         label("TextTitle", at(440, -110, 480, 110, 0, 1), "Stories", 72, ACCENT, tid=5, bold=True),
-        button("BtnClose", at(100, -110, 120, 110, 0, 1), "#FF6B6B", "X", size=56),
+        glyph_button("BtnClose", at(100, -110, 120, 120, 0, 1), RED, "Close"),
         node("CellRoot", at(0, -90, 1010, 1560), [{
             "type": "GridLayoutGroup", "cellSize": [480, 290], "spacing": [26, 22],
             "constraint": "FixedColumnCount", "constraintCount": 2, "childAlignment": "UpperCenter"}]),
     ]),
-], bg=[0.1, 0.13, 0.22, 0.97], fields={"plotCell": "SUIFW/Forms/PlotCell", "plotCellMore": "SUIFW/Forms/PlotCellMore"})
+], bg=[0.1, 0.13, 0.22, 1], fields={"plotCell": "SUIFW/Forms/PlotCell", "plotCellMore": "SUIFW/Forms/PlotCellMore"})
 
 
 def progress_bar(name, path, pos, size):

@@ -104,7 +104,7 @@ FORMS["SignInAndTask"] = form("SignInAndTask", "UI_IF_SignInAndTask", [
         tab("ToggleTask", 225, "objToggleTaskOn", "objToggleTaskOff", 13, "Tasks")]),
     page("ScrollViewSignIn", "ContentSignIn", 703, "Come back every day for a new reward!"),
     page("ScrollViewTask", "ContentTask", 704, "Pass levels to complete tasks"),
-    button("BtnClose", at(0, 170, 500, 130, 0.5, 0), ACCENT, "Back", 702, ink=INK),
+    glyph_button("BtnClose", at(100, -110, 120, 120, 0, 1), RED, "Close"),
 ], fields={"_itemSignIn": "SUIFW/Items/ItemSignIn", "_itemTask": "SUIFW/Items/ItemTask"})
 
 # Registry names this module adds to the form path table, in table order.

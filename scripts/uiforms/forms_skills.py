@@ -32,7 +32,9 @@ ITEMS["ItemSkill"] = {"name": "ItemSkill", "layer": "UI", "components": [
     label("TextDes1", at(-45, -12, 540, 72), "", 28, align="MiddleLeft"),
     label("TextDes2", at(-45, -84, 540, 64), "", 26, SOFT, align="MiddleLeft"),
     # Right column: the value now and next, the upgrade button with its cost.
-    label("TextCurValue", at(365, 88, 230, 56), "", 46, GOOD, bold=True),
+    # What the value is: a cool-down for the skills used in play, a bonus for the others.
+    label("TextCurLabel", at(365, 110, 230, 30), "", 26, SOFT),
+    label("TextCurValue", at(365, 76, 230, 46), "", 42, GOOD, bold=True),
     node("Next", at(365, 38, 230, 46), [], [
         label("TextNextLabel", at(-60, 0, 110, 46), "Next", 30, SOFT, 33, align="MiddleRight"),
         label("TextNextValue", at(60, 0, 110, 46), "", 34, align="MiddleLeft")]),
@@ -59,7 +61,7 @@ def road_icon(i):
 
 FORMS["GetItem"] = form("GetItem", "UI_IF_GetItem", [
     node("BG", full(), [img(INK, ray=True)]),
-    button("BtnBack", at(90, -110, 120, 120, 0, 1), ACCENT, "<", size=64, ink=INK),
+    glyph_button("BtnBack", at(100, -110, 120, 120, 0, 1), RED, "Close"),
     label("Title", at(-60, -250, 600, 110, 0.5, 1), "Skills", 84, ACCENT, 4, True),
     node("Header", at(0, -420, 1000, 190, 0.5, 1), [img(PANEL)], [
         node("PlayerFrame", at(-400, 0, 170, 170), [img("#5B7BD5")], [

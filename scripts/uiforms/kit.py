@@ -84,9 +84,21 @@ def icon(name, rect, sprite, color="#FFFFFF", active=True, comps=()):
     return node(name, rect, [img(color, sprite)] + list(comps), active=active)
 
 
-def form(name, cls, children, bg=None, fields=None):
-    comps = [full()] + ([img(bg, ray=True)] if bg else []) + [dict({"type": cls}, **(fields or {}))]
-    return {"name": name, "layer": "UI", "components": comps, "children": children}
+def form(name, cls, children, bg=None, fields=None, comps=()):
+    own = [full()] + ([img(bg, ray=True)] if bg else []) + [dict({"type": cls}, **(fields or {}))] + list(comps)
+    return {"name": name, "layer": "UI", "components": own, "children": children}
+
+
+def pop_anims(panel_path):
+    """A pop-up's show and hide animations: its panel (path from the form's
+    root) springs up from 70% past full size and settles, and shrinks away
+    again when it closes; the mask behind fades in step."""
+    ref = {"ref": panel_path}
+    show = {"type": "UIAnim", "str": "show", "list": [{"rectT": ref, "style": "scale", "ScaleData": [
+        {"timer": 0.14, "startScale": 0.7, "targetScale": 1.06}, {"timer": 0.08, "startScale": 1.06, "targetScale": 1.0}]}]}
+    hide = {"type": "UIAnim", "str": "hide", "list": [{"rectT": ref, "style": "scale", "isHide": True, "ScaleData": [
+        {"timer": 0.12, "startScale": 1.0, "targetScale": 0.7}]}]}
+    return [show, hide]
 
 
 def panel(name, rect, children, color=PANEL):

@@ -6,63 +6,12 @@
 #include <chrono>
 #include <cmath>
 
-#include "app/DesktopWindow.h"
+#include "app/DesktopWindowFixture.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderSystem.h"
-#include "game/level/GameRun.h"
 
 namespace tiptoe::test {
 namespace {
-
-using S = EGameState;
-
-class DesktopWindowTest : public GameRun {
- protected:
-  void SetUp() override {
-    GameRun::SetUp();
-    std::string error;
-    if (!window.Open(540, 960, error)) GTEST_SKIP() << "no GL window here (needs Mesa and SDL's offscreen driver): " << error;
-    world->AddSystem<RenderSystem>(window.CreateRenderBackend());
-    GameBootOptions options;
-    options.screens = true;  // as the program boots: the main screen waits for a tap
-    Boot(options);
-    // Loading is not what is under test here: let it run unthrottled.
-    window.display().SetFrameCap(1000);
-    for (int i = 0; i < 400 && game().GameState() != S::GameMain; ++i) ASSERT_TRUE(window.RunFrame(*world));
-    ASSERT_EQ(game().GameState(), S::GameMain);
-    window.display().SetFrameCap(0);
-  }
-
-  // Events as SDL delivers them for the window, in window points (top-left origin).
-  void PushButton(Uint32 type, int x, int y) {
-    SDL_Event e{};
-    e.button.type = type;
-    e.button.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.button.clicks = 1;
-    e.button.x = x;
-    e.button.y = y;
-    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-  }
-  void PushMotion(int x, int y, int dx, int dy, bool held) {
-    SDL_Event e{};
-    e.motion.type = SDL_MOUSEMOTION;
-    e.motion.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
-    e.motion.state = held ? SDL_BUTTON_LMASK : 0;
-    e.motion.x = x;
-    e.motion.y = y;
-    e.motion.xrel = dx;
-    e.motion.yrel = dy;
-    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) ASSERT_TRUE(window.RunFrame(*world));
-  }
-
-  DesktopWindow window;
-};
 
 struct Drag {
   const char* name;

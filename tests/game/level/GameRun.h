@@ -26,6 +26,14 @@ namespace tiptoe::test {
 
 class GameRun : public GameFixture {
  protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    // The program's screen (where a tap lands on a form depends on it) and random
+    // numbers (a background colour, a skin drawn); a test may set others.
+    Screen::Set(540, 960, 0);
+    Platform::SetRandomSeed(RandomSource::kDefaultSeed);
+  }
+
   /// Boots with `options`; a finger file from tests/game/level/fingers when named.
   void Boot(GameBootOptions options = {}, const std::string& fingerFile = {}) {
     // The shipped templates are the real content; unknown fields there are warnings, as in the game.

@@ -47,12 +47,17 @@ void PrintTo(const PackageCase& c, std::ostream* os) { *os << c.prefix; }
 
 constexpr PackageCase kPackages[] = {
     {.type = ELevelType::Space, .prefix = "space", .stages = 6, .reward = 300, .nameID = 201},
+    {.type = ELevelType::Football, .prefix = "football", .stages = 5, .reward = 400, .nameID = 202},
     {.type = ELevelType::Mirror, .prefix = "mirror", .stages = 6, .reward = 500, .nameID = 203, .twoAgents = true,
      .liftsFinger = true, .pickupFree = true, .winsWithoutKnife = true},
     {.type = ELevelType::Dark, .prefix = "dark", .stages = 6, .reward = 800, .nameID = 206, .liftsFinger = true,
      .night = true, .winsWithoutKnife = true},
     {.type = ELevelType::Small, .prefix = "small", .stages = 5, .reward = 1000, .nameID = 208, .liftsFinger = true,
      .winsWithoutKnife = true},
+    {.type = ELevelType::Hard, .prefix = "hard", .stages = 6, .reward = 600, .nameID = 204, .liftsFinger = true,
+     .pickupFree = true, .winsWithoutKnife = true},
+    {.type = ELevelType::Kill, .prefix = "kill", .stages = 5, .reward = 900, .nameID = 207, .liftsFinger = true,
+     .pickupFree = true},
 };
 
 class PlotPackageTest : public ScreensFixture, public ::testing::WithParamInterface<PackageCase> {

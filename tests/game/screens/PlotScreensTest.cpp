@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/platform/NativeBridge.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -72,6 +73,7 @@ TEST_F(PlotScreensTest, TheWindowListsEveryPackageInOrderAndClearsTheMenuReminde
   Step(2, kDt);
   ASSERT_TRUE(D::Shown("PlotWindow"));
   EXPECT_TRUE(D::Shown("Main"));
+  EXPECT_EQ(Form("PlotWindow")->GetComponent<Image>()->color.a, 1.f) << "the menu below must not show through";
   EXPECT_FALSE(scene().isPlotRemind);
   EXPECT_FALSE(D::Visible("Main", "ImgRemindPlot"));
 
@@ -263,6 +265,7 @@ TEST_F(PlotScreensTest, TheLanguagePopUpStoresTheChosenLanguage) {
   ASSERT_TRUE(D::Press("SelectLanguage", "3"));
   ASSERT_TRUE(D::Press("SelectLanguage", "btn_ok"));
   EXPECT_EQ(data().Language(), ELanguage::JA);
+  Step(8, kDt);  // the pop-up's hide animation
   EXPECT_FALSE(D::Shown("SelectLanguage"));
   // The choice is read at once: fixed labels and the forms' own texts switch to it.
   EXPECT_EQ(LanguageMgr::GetInstance()->Language(), ELanguage::JA);

@@ -51,7 +51,7 @@ TEST_F(PressScriptRun, PressesWaitInOrderForTheirFormsToShow) {
   LogCapture log;
   PressScript& script = BootWith("Main/BtnSet@0.05,Setting/BtnClose@0.05");
   ASSERT_TRUE(StepUntil([&] { return script.Done(); }, 400));
-  Step(1, GameBoot::kDefaultHeadlessDt);
+  Step(8, GameBoot::kDefaultHeadlessDt);  // past the settings' hide animation
   EXPECT_EQ(script.failed(), 0);
   EXPECT_EQ(log.Count("~~~press Main/BtnSet waiting: form not shown"), 1u) << "one line, not one per frame";
   EXPECT_TRUE(log.Contains("~~~press Main/BtnSet at"));

@@ -147,6 +147,7 @@ TEST_F(ScreensTest, ShowTipsFillsTheTipsPopUp) {
   EXPECT_EQ(TextOf("Tips", "TextTittle"), "Title");
   EXPECT_EQ(TextOf("Tips", "TextTips"), "Some words");
   EXPECT_TRUE(D::Press("Tips", "BtnOK"));
+  Step(8, GameBoot::kDefaultHeadlessDt);  // the pop-up's hide animation
   EXPECT_FALSE(D::Shown("Tips"));
 }
 
@@ -179,7 +180,7 @@ TEST_F(ScreensTest, WinShowsCoinsAndClosingReturnsToTheMenu) {
 
 struct ScreenShape {
   int width, height;
-  Vec2 page;  // the canvas matches the 1080-unit reference width
+  Vec2 page;  // the whole 1080 x 1920 reference fits; the canvas grows the way the screen has room
 };
 class MenuOnScreen : public ScreensTest, public ::testing::WithParamInterface<ScreenShape> {};
 
@@ -194,8 +195,8 @@ TEST_P(MenuOnScreen, ThePageCoversTheScreenInCanvasUnits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MenuOnScreen,
-                         ::testing::Values(ScreenShape{540, 960, {1080, 1920}}, ScreenShape{600, 800, {1080, 1440}},
-                                           ScreenShape{1080, 2340, {1080, 2340}}));
+                         ::testing::Values(ScreenShape{540, 960, {1080, 1920}}, ScreenShape{600, 800, {1440, 1920}},
+                                           ScreenShape{1080, 2340, {1080, 2340}}, ScreenShape{540, 540, {1920, 1920}}));
 
 class ChestRoomOnScreen : public ScreensTest, public ::testing::WithParamInterface<ScreenShape> {};
 

@@ -242,6 +242,10 @@ TEST_F(SignInTaskSkillScreensTest, TopLevelHidesTheButtonAndPassiveSkillsShowPer
   EXPECT_EQ(UI_Item_Skill::ValueText(*shoe, 0.15f), "+15%");
   EXPECT_EQ(TextOf("GetItem", "SkillShoe/TextCurValue").front(), '+');
   EXPECT_TRUE(D::Visible("GetItem", "SkillGun/BtnUpgrade"));
+  // Each value says what it is.
+  EXPECT_EQ(TextOf("GetItem", "SkillShoe/TextCurLabel"), "Bonus");
+  EXPECT_EQ(TextOf("GetItem", "SkillGun/TextCurLabel"), "Cool-down");
+  EXPECT_EQ(TextOf("GetItem", "SkillGun/Next/TextNextLabel"), "Next");
 }
 
 TEST_F(SignInTaskSkillScreensTest, SkillScreenClearsTheRedDotAndPlaysTheUnlockOnce) {
