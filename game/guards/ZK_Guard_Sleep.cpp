@@ -54,10 +54,8 @@ void ZK_Guard_Sleep::SetGuardState(EGuardState value) {
   rig->SetConstraints(RigidbodyConstraints::None);
   rig->SetUseGravity(false);
   _rig = Ref<Rigidbody>(rig);
-  if (auto* agent = ZK_Character::existing()) {
-    const Vec3 away = body->position() - agent->transform()->position();
-    if (glm::length(away) > 0) rig->AddForce(10.f * glm::normalize(away), ForceMode::Impulse);
-  }
+  SettleWhenDead();
+  if (auto* agent = ZK_Character::existing()) KnockAway(agent->transform()->position(), 10.f);
   if (_Trigger) _Trigger->SetEnabled(false);
   if (_anim) _anim->SetEnabled(false);
   if (_sleepEffect) _sleepEffect->SetActive(false);
