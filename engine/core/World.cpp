@@ -523,6 +523,7 @@ void World::ForEachLiveComponent(const std::function<void(Component&)>& call) {
 }
 
 void World::SendApplicationPause(bool paused) {
+  for (auto& s : _systems) s->ApplicationPaused(*this, paused);
   ForEachLiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
 }
 

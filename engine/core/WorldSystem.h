@@ -20,6 +20,8 @@ class WorldSystem {
   /// After the deferred destroys.
   virtual void EndFrame(World&) {}
   virtual void LayerChanged(GameObject&) {}
+  /// The application went to the background (true) or came back (false).
+  virtual void ApplicationPaused(World&, bool /*paused*/) {}
 };
 
 }  // namespace tiptoe

@@ -10,6 +10,8 @@ void InputRecorder::BeginFrame(World& world) {
   const RecordedScreen now{Screen::width(), Screen::height(), Screen::dpi()};
   if (_recording.frames.empty() || !(now == _screen)) frame.screen = now;
   _screen = now;
+  frame.pauses = std::move(_pauses);
+  _pauses.clear();
   _recording.frames.push_back(std::move(frame));
 }
 

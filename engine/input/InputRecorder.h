@@ -11,11 +11,14 @@ class InputRecorder : public WorldSystem {
  public:
   void BeginFrame(World& world) override;
   void BeforeUpdate(World& world) override;
+  /// A window's pause or resume comes between frames: it goes with the next one.
+  void ApplicationPaused(World&, bool paused) override { _pauses.push_back(paused); }
   InputRecording& recording() { return _recording; }
 
  private:
   InputRecording _recording;
   RecordedScreen _screen;
+  std::vector<bool> _pauses;
 };
 
 }  // namespace tiptoe

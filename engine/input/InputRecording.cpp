@@ -62,6 +62,11 @@ std::string InputRecording::ToJson() const {
       AppendFloat(out, frame.screen->dpi);
       out += "]";
     }
+    if (!frame.pauses.empty()) {
+      out += ", \"app\": [";
+      for (size_t i = 0; i < frame.pauses.size(); ++i) out += std::string(i ? ", " : "") + (frame.pauses[i] ? "\"pause\"" : "\"resume\"");
+      out += "]";
+    }
     if (!frame.events.empty()) {
       out += ", \"events\": [";
       for (size_t e = 0; e < frame.events.size(); ++e) {
@@ -154,6 +159,14 @@ std::optional<InputRecording> InputRecording::Parse(std::string_view text, std::
                            (ev.kind == InputEvent::KeyEvent && (ev.id < 0 || ev.id >= static_cast<int>(Key::Count)));
         if (badId) return fail("no such mouse button or key " + std::to_string(ev.id));
         frame.events.push_back(ev);
+      }
+    }
+    if (const JsonValue* app = item.Get("app")) {
+      if (!app->IsArray()) return fail("\"app\" is a list of \"pause\" and \"resume\"");
+      for (const JsonValue& a : app->items()) {
+        if (!a.IsString() || (a.AsString() != "pause" && a.AsString() != "resume"))
+          return fail("\"app\" is a list of \"pause\" and \"resume\"");
+        frame.pauses.push_back(a.AsString() == "pause");
       }
     }
     if (const JsonValue* typed = item.Get("text")) {

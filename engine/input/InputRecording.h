@@ -7,7 +7,8 @@
 //   { "start": { "level": "2" },
 //     "frames": [ { "dt": 0.025, "screen": [540, 960, 0] },
 //                 { "dt": 0.0251, "events": [ ["touch-down", 0, 540, 700, 1] ] },
-//                 { "dt": 0.0249, "events": [ ["mouse-button", 0, 0, 0, 0, true] ], "text": "a" } ] }
+//                 { "dt": 0.0249, "events": [ ["mouse-button", 0, 0, 0, 0, true] ], "text": "a" },
+//                 { "dt": 0.25, "app": ["pause"] } ] }
 // An event is [kind, id, x, y, value, down], trailing parts left out when zero.
 #include <optional>
 #include <string>
@@ -30,6 +31,8 @@ struct RecordedFrame {
   std::vector<InputEvent> events;
   std::string text;
   std::optional<RecordedScreen> screen;  // set on the first frame and when it changed
+  /// The application went to the background (true) or came back (false) before this frame.
+  std::vector<bool> pauses;
 };
 
 class InputRecording {

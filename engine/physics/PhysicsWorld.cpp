@@ -256,6 +256,9 @@ struct PhysicsWorld::Impl {
       delete b;
     }
     FreeRetired();
+    // Shapes replaced since the last step; no object refers to them any more.
+    for (btCollisionShape* s : retiredShapes) delete s;
+    retiredShapes.clear();
     contacts.Clear();
     gContactAddedCallback = savedContactAdded;
     gCalculateCombinedFrictionCallback = savedFriction;

@@ -9,8 +9,47 @@
 
 #include "engine/core/Log.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TIPTOE_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TIPTOE_LEAK_CHECKED 1
+#endif
+#endif
+#ifdef TIPTOE_LEAK_CHECKED
+#include <dlfcn.h>
+#include <link.h>
+#include <sanitizer/lsan_interface.h>
+
+#include <string_view>
+#endif
+
 namespace tiptoe {
 namespace {
+
+// Mesa keeps some of what its driver allocates for the life of the process,
+// and unloads the driver before a leak checker looks, so those blocks could
+// not even be traced to a library. Not ours to free: in a leak-checked build
+// what a context's creation allocates is skipped, and the driver's libraries
+// stay loaded to the end so the rest is named and suppressed by library
+// (tests/sanitizers/lsan.supp).
+#ifdef TIPTOE_LEAK_CHECKED
+int PinDriverLibrary(dl_phdr_info* info, size_t, void*) {
+  const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+  for (std::string_view part : {"_dri.so", "libgallium", "libLLVM"})
+    if (name.find(part) != std::string_view::npos) {
+      ::dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+      break;
+    }
+  return 0;
+}
+struct DriverAllocations {
+  ~DriverAllocations() { ::dl_iterate_phdr(&PinDriverLibrary, nullptr); }
+  __lsan::ScopedDisabler disabled;
+};
+#else
+struct DriverAllocations {};
+#endif
 
 bool gForceGles = false;
 
@@ -46,6 +85,7 @@ bool GLContext::FinishSetup(void* (*getProc)(const char*), const char* how, std:
 }
 
 std::shared_ptr<GLContext> GLContext::CreateSdl(const WindowOptions& options, bool offscreen, std::string* error) {
+  [[maybe_unused]] DriverAllocations driverLoad;
   if (offscreen && !SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   // The mouse stands in for the finger on the desktop; SDL must not turn
   // touches into mouse events or the other way round on its own.
@@ -113,6 +153,7 @@ std::shared_ptr<GLContext> GLContext::CreateSdl(const WindowOptions& options, bo
 }
 
 std::shared_ptr<GLContext> GLContext::CreateEgl(std::string* error) {
+  [[maybe_unused]] DriverAllocations driverLoad;
   auto fail = [&](const std::string& why) -> std::shared_ptr<GLContext> {
     if (error) *error = "EGL surfaceless: " + why;
     return nullptr;

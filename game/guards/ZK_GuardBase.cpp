@@ -64,6 +64,9 @@ void ZK_GuardBase::PowerGridDeadFinish() {
 }
 
 namespace {
+// With the floor's grip this stops a knocked body within about two units.
+constexpr float kDeadDrag = 4.f;
+
 Vec3 FloorUp() {
   if (auto* scene = ZK_SceneManager::existing(); scene && scene->_curLevelData)
     return scene->_curLevelData->transform()->up();
@@ -73,6 +76,28 @@ Vec3 FloorUp() {
 
 void ZK_GuardBase::LevelPull() {
   if (_rig) _rig->AddForce(-FloorUp() * 20.f);
+}
+
+void ZK_GuardBase::KnockAway(const Vec3& from, float strength) {
+  if (!_rig) return;
+  const Vec3 up = FloorUp();
+  Vec3 away = Body()->position() - from;
+  away -= up * glm::dot(away, up);
+  if (glm::length(away) > 1e-4f) _rig->AddForce(strength * glm::normalize(away), ForceMode::Impulse);
+}
+
+void ZK_GuardBase::SettleWhenDead() {
+  if (!_rig) return;
+  _rig->SetDrag(kDeadDrag);
+  _rig->SetAngularDrag(kDeadDrag);
+}
+
+bool ZK_GuardBase::FallOut() {
+  Transform* body = Body();
+  if (!body->gameObject()->activeSelf() || body->position().y > kFallLimit) return false;
+  SetGuardState(EGuardState::Dead);
+  body->gameObject()->SetActive(false);
+  return true;
 }
 
 void ZK_GuardBase::HoldGround() {

@@ -50,6 +50,13 @@ class ZK_GuardBase : public Component {
   virtual void PowerGridDead(const Vec3& pos);
   void PowerGridDeadFinish();
 
+  /// A guard whose body has dropped below the fall limit (through a trap
+  /// door, off an edge) is dead and its body taken out of the floor; true
+  /// when that happened now. Called every Playing frame before its update.
+  bool FallOut();
+  /// How far below the floor's origin a body has fallen out, as for the agent.
+  static constexpr float kFallLimit = -10.f;
+
   Rigidbody* rig() const { return _rig.Get(); }
   Animator* anim() const { return _anim.Get(); }
 
@@ -72,6 +79,12 @@ class ZK_GuardBase : public Component {
   /// still drops where the floor opens). Without this a
   /// shove sends a guard that has no gravity sliding far off its route.
   void HoldGround();
+  /// A killed body is knocked `strength` away from `from` along the floor,
+  /// never into it or up off it, and comes to rest within a few units.
+  void KnockAway(const Vec3& from, float strength);
+  /// Lets a killed body come to rest where it fell: nothing pulls it once the
+  /// run is over, so without it a body keeps whatever speed it had, over walls.
+  void SettleWhenDead();
   /// Adds a tenth of the signed yaw from the body's forward to `direction`.
   void TurnToward(const Vec3& direction);
   /// Plays an effect template at the body, attached to it; nullptr without an effect manager.

@@ -17,7 +17,7 @@ void ZK_GuardManager::DoUpdate(float dt) {
   // Kept between frames so updating does not allocate; a copy, as a guard may change the list.
   _updating.assign(_guardList.begin(), _guardList.end());
   for (const auto& guard : _updating)
-    if (guard) guard->DoUpdate(dt);
+    if (guard && !guard->FallOut()) guard->DoUpdate(dt);
 }
 
 }  // namespace tiptoe

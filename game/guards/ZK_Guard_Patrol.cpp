@@ -169,10 +169,7 @@ void ZK_Guard_Patrol::ShowCone(bool show) {
 
 void ZK_Guard_Patrol::ShootDead(const Vec3& pos) {
   SetGuardState(EGuardState::Dead);
-  if (_rig) {
-    const Vec3 away = Body()->position() - pos;
-    if (glm::length(away) > 0) _rig->AddForce(10.f * glm::normalize(away), ForceMode::Impulse);
-  }
+  KnockAway(pos, 10.f);
 }
 
 }  // namespace tiptoe

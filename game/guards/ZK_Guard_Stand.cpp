@@ -12,6 +12,7 @@ void ZK_Guard_Stand::SetGuardState(EGuardState value) {
   _guardState = value;
   if (value == EGuardState::Dead) {
     if (_rig) _rig->SetConstraints(RigidbodyConstraints::None);
+    SettleWhenDead();
     if (_cone) _cone->gameObject()->SetActive(false);
   }
 }

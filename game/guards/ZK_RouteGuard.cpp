@@ -83,6 +83,7 @@ void ZK_RouteGuard::EnterDead() {
     _rig->SetConstraints(RigidbodyConstraints::None);
     _rig->SetUseGravity(false);
   }
+  SettleWhenDead();
 }
 
 bool ZK_RouteGuard::RayMeetsAgent(const Vec3& origin, const Vec3& direction, float length) {

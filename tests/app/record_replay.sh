@@ -1,7 +1,8 @@
 #!/bin/sh
 # Records a scripted run of the program, replays it headless twice, once more
 # drawn offscreen with one render thread and once with three, and passes when
-# all four end in the same state lines and the same state hash as the run.
+# all four end in the same state lines and the same state hash as the run; and
+# the same for a run recorded in the window (SDL's offscreen driver).
 # Usage: record_replay.sh TIPTOE WORK_DIR
 exe=$1
 work=$2
@@ -28,6 +29,20 @@ for run in 1 2 3 4; do
   fi
 done
 cat "$work/recorded.txt"
+# A run in the window, its frames as long as the window makes them, steered by
+# a mouse drag, replayed headless.
+"$exe" --frames 200 --level 2 --data-dir "$work/window-data" --record "$work/window.json" --state-hash \
+  --input-script "$(dirname "$0")/../fixtures/app/window_drag.json" 2>"$work/window.err" | grep -v '^\[' >"$work/window.txt"
+if grep -q "cannot open a window" "$work/window.err"; then
+  echo "no window here: the window run is left out"
+else
+  "$exe" --headless --replay "$work/window.json" --state-hash 2>/dev/null | grep '^state-hash' >"$work/window-replay.txt"
+  if ! cmp -s "$work/window.txt" "$work/window-replay.txt"; then
+    echo "the window's run replayed headless ended otherwise:"
+    diff "$work/window.txt" "$work/window-replay.txt"
+    status=1
+  fi
+fi
 # A replay plays only what it recorded.
 if "$exe" --headless --replay "$work/run.json" --finger "$fingers/c2_l08.json" 2>/dev/null; then
   echo "a replay took a finger of its own"

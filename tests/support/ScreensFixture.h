@@ -35,6 +35,12 @@ class ScreensFixture : public GameRun {
   static GameObject* Child(const std::string& form, const std::string& path) {
     return screens::Find(FormObject(form), path);
   }
+  /// The path of `t` below `root`, "/a/b" (what failure messages name a control by).
+  static std::string PathUnder(const Transform* root, const Transform* t) {
+    std::string path;
+    for (; t && t != root; t = t->parent()) path = "/" + t->gameObject()->name() + path;
+    return path;
+  }
   /// The text of `form`'s child at `path`, "<none>" when it has no text.
   static std::string TextOf(const std::string& form, const std::string& path) {
     auto* t = screens::Get<Text>(FormObject(form), path);

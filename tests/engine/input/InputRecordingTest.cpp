@@ -30,7 +30,11 @@ class Watcher : public WorldSystem {
     seen.push_back({world.clock().deltaTime, Input::touchCount(), Input::touchCount() ? Input::GetTouch(0).position : Vec2(0),
                     Input::GetMouseButton(0), Input::mousePosition(), Input::inputString(), Screen::width(), Screen::dpi()});
   }
+  void ApplicationPaused(World& world, bool paused) override {
+    pauses.push_back({static_cast<int>(world.clock().frameCount), paused});
+  }
   std::vector<Seen> seen;
+  std::vector<std::pair<int, bool>> pauses;
 };
 
 class InputRecordingTest : public ::testing::Test {
@@ -65,11 +69,15 @@ TEST_F(InputRecordingTest, AReplayFromTheFileSeesTheRecordedFramesOneByOne) {
         Input::QueueText("é!");
         Screen::Set(600, 800, 96);
       }
-      if (f == 4) Input::QueueKey(Key::Escape, true);
+      if (f == 4) {
+        Input::QueueKey(Key::Escape, true);
+        world.SendApplicationPause(true);  // a window minimised between frames
+      }
       if (f == 5) Input::QueueMouseButton(0, false);
       world.Tick(steps[f]);
     }
     live = watcher->seen;
+    ASSERT_EQ(watcher->pauses.size(), 1u);
     json = recorder->recording().ToJson();
   }
   Input::Reset();
@@ -88,6 +96,7 @@ TEST_F(InputRecordingTest, AReplayFromTheFileSeesTheRecordedFramesOneByOne) {
   ASSERT_EQ(replay->FrameCount(), 6);
   for (int f = 0; f < replay->FrameCount(); ++f) world.Tick(replay->FrameSeconds(f));
   EXPECT_EQ(watcher->seen, live);
+  EXPECT_EQ(watcher->pauses, (std::vector<std::pair<int, bool>>{{5, true}})) << "paused before the frame it came before";
   EXPECT_TRUE(Input::GetKey(Key::Escape));
 }
 
@@ -106,6 +115,8 @@ TEST_F(InputRecordingTest, AFileThatIsNoRecordingNamesWhatIsWrong) {
                 "frame 1: no such mouse button or key 99"},
            Case{R"({"start": {}, "frames": [{"dt": 0.02, "screen": [0, 960, 0]}]})",
                 "frame 1: \"screen\" is [width, height, dpi]"},
+           Case{R"({"start": {}, "frames": [{"dt": 0.02, "app": ["sleep"]}]})",
+                "frame 1: \"app\" is a list of \"pause\" and \"resume\""},
        }) {
     std::string error;
     EXPECT_FALSE(InputRecording::Parse(c.text, error)) << c.text;

@@ -276,6 +276,9 @@ TEST_F(RenderPixelsTest, TheBackgroundStaysBehindTheSceneAndUnderWhatIsBlended) 
 // Offscreen frames have no swap to end them; each must still be handed to the
 // driver, or every frame's commands and buffers pile up there.
 TEST_F(RenderPixelsTest, OffscreenFramesKeepMemoryFlat) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine: resident size says nothing here";
+#endif
   auto residentBytes = [] {
     long pages = 0, resident = 0;
     std::FILE* f = std::fopen("/proc/self/statm", "r");

@@ -132,6 +132,7 @@ TEST_P(ShippedDangerTest, WalkingIntoTheDangerFailsTheRunThatWay) {
   if (danger == Danger::None) {
     EXPECT_NE(game().GameState(), S::Revive) << "the run failed: " << DangerName(Cause());
     EXPECT_TRUE(StepUntilState(S::SettlementSucceed, 300));
+    ExpectGuardsInsideTheWalls();
     return;
   }
   ASSERT_EQ(game().GameState(), S::Revive) << "the finger reached the exit";
@@ -146,6 +147,7 @@ TEST_P(ShippedDangerTest, WalkingIntoTheDangerFailsTheRunThatWay) {
   const int deadAtCatch = DeadGuards();
   Step(20, GameBoot::kDefaultHeadlessDt);
   EXPECT_EQ(DeadGuards(), deadAtCatch) << "a guard died after the run had failed";
+  ExpectGuardsInsideTheWalls();
 }
 
 // The rows are the danger walks of fingers/floors.txt.

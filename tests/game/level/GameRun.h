@@ -13,7 +13,10 @@
 #include "game/core/FingerScript.h"
 #include "game/core/GameBoot.h"
 #include "game/core/ZK_Game.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/data/ZK_CoreData.h"
+#include "game/guards/ZK_GuardBase.h"
+#include "game/level/ZK_FloorData.h"
 #include "game/level/ZK_SceneManager.h"
 #include "game/player/ZK_Character.h"
 #include "support/GameFixture.h"
@@ -71,6 +74,30 @@ class GameRun : public GameFixture {
   }
   bool StepUntilState(EGameState s, int maxFrames = 600) {
     return StepUntil([&] { return ZK_Game::existing() && ZK_Game::existing()->GameState() == s; }, maxFrames);
+  }
+
+  /// Every guard body still on the floor lies inside its outer walls and no
+  /// higher than they stand (a body below the floor is falling out of it).
+  void ExpectGuardsInsideTheWalls() {
+    ZK_FloorData* floor = scene()._curLevelData.Get();
+    ASSERT_NE(floor, nullptr);
+    Transform* walls = floor->transform()->Find("Walls");
+    if (!walls) return;  // a hand-made floor without the compiler's walls
+    Vec3 lo(1e9f), hi(-1e9f);
+    for (BoxCollider* box : walls->gameObject()->GetComponentsInChildren<BoxCollider>()) {
+      const Vec3 half = box->size() * box->transform()->lossyScale() * 0.5f;
+      lo = glm::min(lo, box->transform()->position() - half);
+      hi = glm::max(hi, box->transform()->position() + half);
+    }
+    for (ZK_GuardBase* guard : floor->gameObject()->GetComponentsInChildren<ZK_GuardBase>()) {
+      if (!guard->rig() || !guard->rig()->gameObject()->activeInHierarchy()) continue;
+      const Vec3 p = guard->rig()->transform()->position();
+      if (p.y < -0.5f) continue;
+      EXPECT_TRUE(p.x > lo.x && p.x < hi.x && p.z > lo.z && p.z < hi.z && p.y < hi.y)
+          << guard->gameObject()->name() << " at (" << p.x << ", " << p.y << ", " << p.z << "), "
+          << (guard->GuardState() == EGuardState::Dead ? "dead" : "alive") << ", outside the walls from (" << lo.x
+          << ", " << lo.z << ") to (" << hi.x << ", " << hi.z << "), " << hi.y << " high";
+    }
   }
 
   ZK_Game& game() { return *ZK_Game::instance(); }

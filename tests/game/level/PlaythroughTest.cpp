@@ -82,6 +82,7 @@ TEST_P(ShippedFloorTest, ScriptedFingerReachesTheExit) {
   ASSERT_TRUE(StepUntilState(S::SettlementSucceed, 700)) << "ended in " << GameStateName(game().GameState());
   EXPECT_EQ(states, expected);
   EXPECT_EQ(scene()._curLevelInfo._levelPrefab, "Level/Formal/" + run.finger);
+  ExpectGuardsInsideTheWalls();
 }
 
 // The rows are the winning walks of fingers/floors.txt.

@@ -54,6 +54,8 @@ constexpr PackageCase kPackages[] = {
      .night = true, .winsWithoutKnife = true},
     {.type = ELevelType::Small, .prefix = "small", .stages = 5, .reward = 1000, .nameID = 208, .liftsFinger = true,
      .winsWithoutKnife = true},
+    {.type = ELevelType::Hard, .prefix = "hard", .stages = 6, .reward = 600, .nameID = 204, .liftsFinger = true,
+     .pickupFree = true, .winsWithoutKnife = true},
     {.type = ELevelType::Kill, .prefix = "kill", .stages = 5, .reward = 900, .nameID = 207, .liftsFinger = true,
      .pickupFree = true},
 };

@@ -50,12 +50,6 @@ bool IsAncestor(const Transform* a, const Transform* b) {
     if (t == a) return true;
   return false;
 }
-std::string PathUnder(const Transform* root, const Transform* t) {
-  std::string path;
-  for (; t && t != root; t = t->parent()) path = "/" + t->gameObject()->name() + path;
-  return path;
-}
-
 class FormLayoutTest : public ScreensFixture, public ::testing::WithParamInterface<Shape> {
  protected:
   /// What is wrong with `form` as it stands now, one line each.

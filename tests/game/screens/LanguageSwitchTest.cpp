@@ -26,12 +26,6 @@ using Texts = std::map<std::string, std::string>;  // label path under the form 
 // Forms that show no table text or are the developer's own.
 bool Skipped(const std::string& form) { return form == "Test" || form == "TextSample"; }
 
-std::string PathUnder(const Transform* root, const Transform* t) {
-  std::string path;
-  for (; t && t != root; t = t->parent()) path = "/" + t->gameObject()->name() + path;
-  return path;
-}
-
 /// The labels that differ, one line each; empty when none do.
 std::string Differences(const Texts& got, const Texts& want) {
   std::string out;

@@ -18,12 +18,6 @@ struct LanguageCase {
 };
 void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
 
-std::string PathUnder(const Transform* root, const Transform* t) {
-  std::string path;
-  for (; t && t != root; t = t->parent()) path = "/" + t->gameObject()->name() + path;
-  return path;
-}
-
 class TextFitTest : public ScreensFixture, public ::testing::WithParamInterface<LanguageCase> {};
 
 TEST_P(TextFitTest, NoLabelOfAnyFormSpillsOutOfItsBox) {
