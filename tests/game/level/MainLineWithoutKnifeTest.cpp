@@ -11,14 +11,10 @@ namespace {
 
 using S = EGameState;
 
-// c4_l05's way round the turnstile catches up with the ring patrol from behind,
-// and only the knife clears it; its finger is told to its designer.
-bool NeedsTheKnife(const std::string& finger) { return finger == "c4_l05"; }
-
 std::vector<ShippedFloorRow> LaterMainLineWalks() {
   std::vector<ShippedFloorRow> rows;
   for (const ShippedFloorRow& row : ShippedFloorRows(false))
-    if (row.options.level >= 11 && !NeedsTheKnife(row.finger)) rows.push_back(row);
+    if (row.options.level >= 11) rows.push_back(row);
   return rows;
 }
 
