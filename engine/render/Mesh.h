@@ -29,6 +29,8 @@ struct Bounds {
   Vec3 center() const { return (min + max) * 0.5f; }
   Vec3 size() const { return max - min; }
   Vec3 extents() const { return (max - min) * 0.5f; }
+  /// One of the eight corners, i in 0..7: bit 0 takes max.x, bit 1 max.y, bit 2 max.z.
+  Vec3 Corner(int i) const { return {(i & 1) ? max.x : min.x, (i & 2) ? max.y : min.y, (i & 4) ? max.z : min.z}; }
 };
 
 class Mesh {

@@ -56,9 +56,7 @@ void AddExtent(const GameObject& go, Bounds& box, bool& any) {
     const Bounds& local = renderer->mesh()->bounds();
     const Mat4& toWorld = go.transform()->localToWorldMatrix();
     for (int i = 0; i < 8; ++i) {
-      const Vec3 corner((i & 1) ? local.max.x : local.min.x, (i & 2) ? local.max.y : local.min.y,
-                        (i & 4) ? local.max.z : local.min.z);
-      const Vec3 p(toWorld * Vec4(corner, 1));
+      const Vec3 p(toWorld * Vec4(local.Corner(i), 1));
       box.min = any ? glm::min(box.min, p) : p;
       box.max = any ? glm::max(box.max, p) : p;
       any = true;

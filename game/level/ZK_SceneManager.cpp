@@ -290,7 +290,11 @@ void ZK_SceneManager::RefreshLevel() {
   _curLevelData = Ref<ZK_FloorData>(data);
   data->Init(_curLevelInfo);
   if (Bounds extent; data->Extent(extent))
-    if (ZK_Camera* camera = ZK_Camera::existing()) camera->FitFloor(extent);
+    if (ZK_Camera* camera = ZK_Camera::existing()) {
+      // A space floor is seen whole however far it is tilted.
+      if (_curLevelType == ELevelType::Space && root) extent = _levelTilt.Reach(extent, root->position());
+      camera->FitFloor(extent);
+    }
   SetBgColor();
   if (ZK_Character* agent = ZK_Character::existing()) agent->ResetVelocity();
 }

@@ -7,7 +7,7 @@
 namespace tiptoe {
 
 Vec3 CameraFit::Position(const Quat& rotation, float fieldOfView, float aspect, float nearClip, const ScreenBand& band,
-                         const Vec3& boxMin, const Vec3& boxMax) {
+                         const Bounds& box) {
   const Vec3 right = rotation * Vec3(1, 0, 0), up = rotation * Vec3(0, 1, 0), forward = rotation * Vec3(0, 0, 1);
   const float tanUp = std::tan(glm::radians(fieldOfView) * 0.5f), tanAcross = tanUp * aspect;
   // The band's edges as slopes of the view: a point at depth d in front of the
@@ -21,7 +21,7 @@ Vec3 CameraFit::Position(const Quat& rotation, float fieldOfView, float aspect, 
   constexpr float kInf = std::numeric_limits<float>::infinity();
   float acrossLow = kInf, acrossHigh = -kInf, upLow = kInf, upHigh = -kInf, nearest = kInf;
   for (int i = 0; i < 8; ++i) {
-    const Vec3 corner((i & 1) ? boxMax.x : boxMin.x, (i & 2) ? boxMax.y : boxMin.y, (i & 4) ? boxMax.z : boxMin.z);
+    const Vec3 corner = box.Corner(i);
     const float x = glm::dot(corner, right), y = glm::dot(corner, up), z = glm::dot(corner, forward);
     acrossLow = std::min(acrossLow, x - left * z);
     acrossHigh = std::max(acrossHigh, x - rightEdge * z);

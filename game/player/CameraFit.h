@@ -4,6 +4,7 @@
 // camera backs off along its view until the tighter of the two directions
 // (across or up) just fits, and centres the box in the other one.
 #include "engine/math/MathUtil.h"
+#include "engine/render/Mesh.h"
 
 namespace tiptoe {
 
@@ -18,7 +19,7 @@ class CameraFit {
   /// the whole screen's width over height. The box must lie at least
   /// `nearClip` in front of the camera, so a box too close is pushed out too.
   static Vec3 Position(const Quat& rotation, float fieldOfView, float aspect, float nearClip, const ScreenBand& band,
-                       const Vec3& boxMin, const Vec3& boxMax);
+                       const Bounds& box);
 };
 
 }  // namespace tiptoe

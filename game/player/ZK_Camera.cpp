@@ -55,7 +55,7 @@ void ZK_Camera::ApplyFit() {
   const Camera* camera = GetComponent<Camera>();
   if (!_isAdapterCamera || !camera || _fittedWidth <= 0 || _fittedHeight <= 0) return;
   transform()->SetPosition(CameraFit::Position(transform()->rotation(), camera->fieldOfView(), camera->aspect(),
-                                               camera->nearClipPlane(), FreeBand(), _floor.min, _floor.max));
+                                               camera->nearClipPlane(), FreeBand(), _floor));
 }
 
 }  // namespace tiptoe

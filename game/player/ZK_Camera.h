@@ -4,7 +4,6 @@
 // agent. Once a floor stands, a fitting camera instead stands where that floor
 // fills the screen between the HUD's top and bottom rows, whole, and keeps it
 // so when the screen changes shape; its turn never changes.
-#include "engine/render/Mesh.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "game/core/Mono_Singleton.h"
 #include "game/player/CameraFit.h"

@@ -1,6 +1,7 @@
 #include "game/player/ZK_LevelTilt.h"
 
 #include "engine/core/Transform.h"
+#include "engine/render/Mesh.h"
 #include "game/core/ZK_Tools.h"
 #include "game/player/ZK_Import.h"
 
@@ -25,5 +26,21 @@ void ZK_LevelTilt::DoFixedUpdate(float step, ELevelType levelType, EGameState ga
 }
 
 void ZK_LevelTilt::Reset() { _pitch = _yaw = _currentPitch = _currentYaw = 0; }
+
+Bounds ZK_LevelTilt::Reach(const Bounds& floor, const Vec3& pivot) const {
+  // Within +-20 degrees a corner swings farthest at the limits or, along the
+  // view, level; the nine pairs of those angles bound every tilt.
+  Bounds out{floor.min, floor.max};
+  for (float pitch : {_pitchMin, 0.f, _pitchMax})
+    for (float yaw : {_yawMin, 0.f, _yawMax}) {
+      const Quat turn = EulerToQuat(Vec3(pitch, 0, yaw));
+      for (int i = 0; i < 8; ++i) {
+        const Vec3 p = pivot + turn * (floor.Corner(i) - pivot);
+        out.min = glm::min(out.min, p);
+        out.max = glm::max(out.max, p);
+      }
+    }
+  return out;
+}
 
 }  // namespace tiptoe

@@ -4,12 +4,14 @@
 // drags), each held within its limits and eased towards its target. The
 // level catalogue holds one, resets it with every floor it builds and runs it
 // on every physics step (ZK_SceneManager.DoFixedUpdate).
+#include "engine/math/MathUtil.h"
 #include "game/core/EGameState.h"
 #include "game/level/ELevelType.h"
 
 namespace tiptoe {
 
 class Transform;
+struct Bounds;
 
 class ZK_LevelTilt {
  public:
@@ -32,6 +34,9 @@ class ZK_LevelTilt {
   void DoFixedUpdate(float step, ELevelType levelType, EGameState gameState, Transform* rotateRoot);
   /// Targets and shown angles back to level (a new floor).
   void Reset();
+  /// The world box a floor of world box `floor` may cover at any tilt within
+  /// the limits, turning about `pivot` (the rotation root's position).
+  Bounds Reach(const Bounds& floor, const Vec3& pivot) const;
 };
 
 }  // namespace tiptoe

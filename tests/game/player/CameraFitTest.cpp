@@ -22,11 +22,10 @@ namespace {
 struct ScreenBox {
   Vec2 min{1e9f}, max{-1e9f};
 };
-ScreenBox Project(const Camera& camera, const Vec3& boxMin, const Vec3& boxMax) {
+ScreenBox Project(const Camera& camera, const Bounds& box) {
   ScreenBox out;
   for (int i = 0; i < 8; ++i) {
-    const Vec3 corner((i & 1) ? boxMax.x : boxMin.x, (i & 2) ? boxMax.y : boxMin.y, (i & 4) ? boxMax.z : boxMin.z);
-    const Vec2 p(camera.WorldToScreenPoint(corner));
+    const Vec2 p(camera.WorldToScreenPoint(box.Corner(i)));
     out.min = glm::min(out.min, p);
     out.max = glm::max(out.max, p);
   }
@@ -41,13 +40,13 @@ TEST_F(CameraFitTest, BoxFillsTheBandInItsTighterDirectionAndStaysWhole) {
     int width, height;
     Vec3 rotation;  // Euler degrees
     ScreenBand band;
-    Vec3 boxMin, boxMax;
+    Bounds box;
   } cases[] = {
-      {"square floor, portrait, looking down at 60", 540, 960, {60, 0, 0}, {0.02f, 0.15f, 0.98f, 0.8f}, {-12, 0, -12}, {12, 1.5f, 12}},
-      {"long floor, fills the height", 540, 960, {60, 0, 0}, {0.02f, 0.15f, 0.98f, 0.8f}, {-4, 0, -30}, {4, 1.5f, 30}},
-      {"wide floor on a square screen", 540, 540, {60, 0, 0}, {0.05f, 0.2f, 0.95f, 0.7f}, {-40, 0, -6}, {40, 2, 6}},
-      {"off-centre box, a turned camera", 1080, 2400, {50, 30, 0}, {0.1f, 0.1f, 0.9f, 0.9f}, {5, -1, 8}, {15, 3, 20}},
-      {"straight down", 600, 800, {90, 0, 0}, {0, 0, 1, 1}, {-10, 0, -10}, {10, 0, 10}},
+      {"square floor, portrait, looking down at 60", 540, 960, {60, 0, 0}, {0.02f, 0.15f, 0.98f, 0.8f}, {{-12, 0, -12}, {12, 1.5f, 12}}},
+      {"long floor, fills the height", 540, 960, {60, 0, 0}, {0.02f, 0.15f, 0.98f, 0.8f}, {{-4, 0, -30}, {4, 1.5f, 30}}},
+      {"wide floor on a square screen", 540, 540, {60, 0, 0}, {0.05f, 0.2f, 0.95f, 0.7f}, {{-40, 0, -6}, {40, 2, 6}}},
+      {"off-centre box, a turned camera", 1080, 2400, {50, 30, 0}, {0.1f, 0.1f, 0.9f, 0.9f}, {{5, -1, 8}, {15, 3, 20}}},
+      {"straight down", 600, 800, {90, 0, 0}, {0, 0, 1, 1}, {{-10, 0, -10}, {10, 0, 10}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -57,8 +56,8 @@ TEST_F(CameraFitTest, BoxFillsTheBandInItsTighterDirectionAndStaysWhole) {
     const Quat rotation = EulerToQuat(c.rotation);
     go->transform()->SetRotation(rotation);
     go->transform()->SetPosition(
-        CameraFit::Position(rotation, camera->fieldOfView(), camera->aspect(), camera->nearClipPlane(), c.band, c.boxMin, c.boxMax));
-    const ScreenBox box = Project(*camera, c.boxMin, c.boxMax);
+        CameraFit::Position(rotation, camera->fieldOfView(), camera->aspect(), camera->nearClipPlane(), c.band, c.box));
+    const ScreenBox box = Project(*camera, c.box);
     const Vec2 lo(c.band.left * c.width, c.band.bottom * c.height), hi(c.band.right * c.width, c.band.top * c.height);
     constexpr float kPixel = 0.5f;
     EXPECT_GE(box.min.x, lo.x - kPixel);
@@ -81,6 +80,16 @@ void PrintTo(const Shape& s, std::ostream* os) { *os << s.name; }
 
 class ShippedFloorFitTest : public ScreensFixture, public ::testing::WithParamInterface<Shape> {
  protected:
+  void SetUp() override {
+    ScreensFixture::SetUp();
+    Screen::Set(GetParam().width, GetParam().height, 0);
+  }
+  /// Boots on the screens and shows the HUD as it stands in play.
+  void BootToPlay(GameBootOptions options = {}) {
+    BootOnScreens(options);
+    game().SetGameState(EGameState::Playing);
+    Step(3, GameBoot::kDefaultHeadlessDt);
+  }
   static ScreenBox Rect(const std::string& path) {
     Vec2 c[4];
     Child("Game", path)->GetComponent<RectTransform>()->GetScreenCorners(c);
@@ -88,41 +97,70 @@ class ShippedFloorFitTest : public ScreensFixture, public ::testing::WithParamIn
     for (const Vec2& p : c) b.min = glm::min(b.min, p), b.max = glm::max(b.max, p);
     return b;
   }
+  /// What is wrong with where the current floor stands on the screen as the HUD is laid out now.
+  static std::string Faults() {
+    float rowsTop = 0, rowsBottom = static_cast<float>(Screen::height());
+    for (const char* path : {"GameRoot/SkipRoot", "GameRoot/BtnGun"}) rowsTop = std::max(rowsTop, Rect(path).max.y);
+    for (const char* path :
+         {"ImgCoinBg", "GameRoot/TextLevelNum", "GameRoot/KeyParent", "GameRoot/BtnBack", "GameRoot/BtnReSet"})
+      rowsBottom = std::min(rowsBottom, Rect(path).min.y);
+    Bounds extent;
+    if (!ZK_SceneManager::instance()->_curLevelData->Extent(extent)) return "no extent";
+    const ScreenBox box = Project(*Camera::main(), extent);
+    constexpr float kPixel = 1;
+    std::string out;
+    if (box.min.x < -kPixel || box.max.x > Screen::width() + kPixel) out += " cut at a side;";
+    if (box.min.y < rowsTop - kPixel) out += " under the bottom row;";
+    if (box.max.y > rowsBottom + kPixel) out += " under the top row;";
+    return out;
+  }
+  /// Every shipped floor template's name.
+  static std::vector<std::string> Floors() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(Resources::Root() / "Level" / "Formal"))
+      if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
 };
 
 TEST_P(ShippedFloorFitTest, EveryFloorStandsWholeBetweenTheHudRows) {
-  Screen::Set(GetParam().width, GetParam().height, 0);
-  BootOnScreens();
-  game().SetGameState(EGameState::Playing);
-  Step(3, GameBoot::kDefaultHeadlessDt);
-
-  // The HUD in play, as laid out on this screen.
-  float rowsTop = 0, rowsBottom = static_cast<float>(Screen::height());
-  for (const char* path : {"GameRoot/SkipRoot", "GameRoot/BtnGun"}) rowsTop = std::max(rowsTop, Rect(path).max.y);
-  for (const char* path :
-       {"ImgCoinBg", "GameRoot/TextLevelNum", "GameRoot/KeyParent", "GameRoot/BtnBack", "GameRoot/BtnReSet"})
-    rowsBottom = std::min(rowsBottom, Rect(path).min.y);
-
-  ZK_SceneManager* scene = ZK_SceneManager::instance();
-  const Camera* camera = Camera::main();
-  ASSERT_TRUE(camera);
-  int floors = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(Resources::Root() / "Level" / "Formal")) {
-    if (entry.path().extension() != ".json") continue;
-    const std::string name = entry.path().stem().string();
-    SCOPED_TRACE(name);
-    ASSERT_TRUE(scene->RefreshLevel_Test(name));
-    Bounds extent;
-    ASSERT_TRUE(scene->_curLevelData->Extent(extent));
-    const ScreenBox box = Project(*camera, extent.min, extent.max);
-    constexpr float kPixel = 1;
-    EXPECT_GE(box.min.x, -kPixel);
-    EXPECT_LE(box.max.x, Screen::width() + kPixel);
-    EXPECT_GE(box.min.y, rowsTop - kPixel) << "under the bottom row";
-    EXPECT_LE(box.max.y, rowsBottom + kPixel) << "under the top row";
-    ++floors;
+  BootToPlay();
+  std::string faults;
+  const std::vector<std::string> floors = Floors();
+  for (const std::string& name : floors) {
+    ASSERT_TRUE(ZK_SceneManager::instance()->RefreshLevel_Test(name)) << name;
+    if (std::string f = Faults(); !f.empty()) faults += "  " + name + ":" + f + "\n";
   }
-  EXPECT_GT(floors, 50);
+  EXPECT_GT(floors.size(), 50u);
+  EXPECT_TRUE(faults.empty()) << faults;
+}
+
+TEST_P(ShippedFloorFitTest, ASpaceFloorStaysWholeAtEveryTilt) {
+  GameBootOptions options;
+  options.plotType = ELevelType::Space;
+  BootToPlay(options);
+  ZK_SceneManager* scene = ZK_SceneManager::instance();
+  ASSERT_EQ(scene->_curLevelType, ELevelType::Space);
+  std::string faults;
+  for (const std::string& name : Floors()) {
+    if (name.rfind("space_", 0) != 0) continue;
+    ASSERT_TRUE(scene->RefreshLevel_Test(name)) << name;
+    for (const Vec3 tilt : {Vec3(20, 0, 20), Vec3(-20, 0, 20), Vec3(20, 0, -20), Vec3(-20, 0, -20)}) {
+      scene->_rotateRoot->SetLocalEulerAngles(tilt);
+      if (std::string f = Faults(); !f.empty())
+        faults += "  " + name + " at " + std::to_string(tilt.x) + "," + std::to_string(tilt.z) + ":" + f + "\n";
+    }
+  }
+  EXPECT_TRUE(faults.empty()) << faults;
+}
+
+TEST_P(ShippedFloorFitTest, AScreenThatChangesShapeRefitsTheFloor) {
+  BootToPlay();
+  // The window turned into another shape mid-run: the next frame fits again.
+  Screen::Set(GetParam().height, GetParam().width, 0);
+  Step(1, GameBoot::kDefaultHeadlessDt);
+  EXPECT_EQ(Faults(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ShippedFloorFitTest,
