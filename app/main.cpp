@@ -44,7 +44,7 @@ namespace {
 void DeclareFlags(CommandLine& cl) {
   cl.Add("help", CommandLine::Kind::Switch, "", "show this help and exit");
   cl.Add("headless", CommandLine::Kind::Switch, "", "run without a window, with a fixed frame time");
-  cl.Add("frames", CommandLine::Kind::Int, "N", "stop after N frames (default: 1 when headless, else when the window closes)");
+  cl.Add("frames", CommandLine::Kind::Int, "N", "stop after N frames (default: 1 when headless; with --finger, once the finger has lifted and the run is won or lost; a replay's recorded frames; else when the window closes)");
   cl.Add("dt", CommandLine::Kind::Float, "S", "frame time of a headless run in seconds (default 0.025)");
   cl.Add("data-dir", CommandLine::Kind::Text, "DIR", "folder for the player archive (default: the user's data folder)");
   cl.Add("resources", CommandLine::Kind::Text, "DIR", "content folder (default: the built-in resources/)");
@@ -136,7 +136,10 @@ int main(int argc, char** argv) {
   } replayFolder;
   const bool headless = cl.Has("headless");
   if (headless) StopSignals::Install();
-  const int frames = cl.GetInt("frames", replayed ? static_cast<int>(replayed->frames.size()) : headless ? 1 : -1);
+  // A finger alone plays its run out (two minutes of play at most).
+  const bool untilRunEnds = headless && !replayed && !cl.Has("frames") && cl.Has("finger");
+  const int frames =
+      cl.GetInt("frames", replayed ? static_cast<int>(replayed->frames.size()) : untilRunEnds ? 4800 : headless ? 1 : -1);
   const float dt = cl.GetFloat("dt", GameBoot::kDefaultHeadlessDt);
   if (cl.Has("frames") && frames < 0) return Fail("--frames must be 0 or more");
   if (!(dt > 0 && dt <= 1)) return Fail("--dt must lie in (0, 1] seconds");
@@ -242,7 +245,7 @@ int main(int argc, char** argv) {
   World world;
   if (script) world.AddSystem<InputScript>(std::move(*script));
   InputReplay* replay = replayed ? world.AddSystem<InputReplay>(std::move(*replayed)) : nullptr;
-  if (finger) world.AddSystem<FingerScript>(std::move(*finger));
+  FingerScript* fingerScript = finger ? world.AddSystem<FingerScript>(std::move(*finger)) : nullptr;
   if (skillScript) world.AddSystem<SkillScript>(std::move(*skillScript));
   if (adRequest) world.AddSystem<AdRequestScript>(std::move(*adRequest));
   PressScript* presses = pressScript ? world.AddSystem<PressScript>(std::move(*pressScript)) : nullptr;
@@ -262,6 +265,7 @@ int main(int argc, char** argv) {
       world.Tick(replay && played < replay->FrameCount() ? replay->FrameSeconds(played) : dt);
       if (offscreen) offscreen->Present();
       ++played;
+      if (untilRunEnds && fingerScript->Finished() && GameBoot::RunEnded()) break;
     }
     Log::Info("headless run finished after " + std::to_string(played) + " frames");
     if (boot.stateLines) std::fprintf(stdout, "%s\n", GameBoot::ProgressLine().c_str());

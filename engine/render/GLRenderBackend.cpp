@@ -229,9 +229,16 @@ void GLRenderBackend::SetFrameUniforms(Program& p, const FrameData& f) {
   }
 }
 
-void GLRenderBackend::SetMaterialUniforms(const Program& p, const Material& m) {
+void GLRenderBackend::SetMaterialUniforms(Program& p, const Material& m) {
   static const float kZero[16] = {};
+  // A program keeps its uniform values: when it last took them from this
+  // material as it is now, only the textures need binding again (their units
+  // are shared by every program, and a texture may have changed its pixels).
+  const bool valuesHeld = p.valuesFrom == &m && p.valuesStamp == m.propertiesStamp();
+  p.valuesFrom = &m;
+  p.valuesStamp = m.propertiesStamp();
   for (const PropertyUniform& u : p.properties) {
+    if (valuesHeld && !IsSampler(u.type)) continue;
     const MaterialProperty* prop = m.Find(u.propertyId);
     if (IsSampler(u.type)) {
       const Texture* t = prop && prop->type == MaterialPropertyType::Texture ? prop->texture.get() : nullptr;

@@ -71,6 +71,9 @@ class GLRenderBackend final : public RenderBackend {
     GLint localCount = -1, localPosition = -1, localDirection = -1, localColor = -1;
     GLint screenSize = -1, depth = -1;
     std::vector<PropertyUniform> properties;
+    /// Where the property values the program holds came from (see SetMaterialUniforms).
+    const Material* valuesFrom = nullptr;
+    uint64_t valuesStamp = 0;
   };
   struct RenderState {
     BlendMode blend = BlendMode::Opaque;
@@ -92,7 +95,7 @@ class GLRenderBackend final : public RenderBackend {
   GpuMesh& Upload(const Mesh& mesh);
   GLuint TextureId(const Texture* texture);
   void SetFrameUniforms(Program& p, const FrameData& frame);
-  void SetMaterialUniforms(const Program& p, const Material& m);
+  void SetMaterialUniforms(Program& p, const Material& m);
   void ApplyState(BlendMode blend, CullMode cull, bool zWrite, bool zTest, bool frontCW);
   /// The camera's background picture; `behind` puts it at the far plane under
   /// what is already drawn, so covered pixels are not shaded.

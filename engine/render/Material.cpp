@@ -1,5 +1,6 @@
 #include "engine/render/Material.h"
 
+#include <atomic>
 #include <map>
 
 #include "engine/core/EngineStateRegistry.h"
@@ -10,6 +11,13 @@
 #include "engine/resources/Resources.h"
 
 namespace tiptoe {
+
+namespace {
+uint64_t NextPropertiesStamp() {
+  static std::atomic<uint64_t> last{0};
+  return ++last;
+}
+}  // namespace
 namespace {
 
 struct PropertyNames {
@@ -63,6 +71,7 @@ std::shared_ptr<Material> Material::Clone() const {
   copy->_cull = _cull;
   copy->_zWrite = _zWrite;
   copy->_properties = _properties;
+  copy->_propertiesStamp = NextPropertiesStamp();
   return copy;
 }
 
@@ -93,6 +102,8 @@ const MaterialProperty* Material::Find(int id) const {
 }
 
 MaterialProperty& Material::Slot(int id, MaterialPropertyType type) {
+  // The caller writes the value next: the stamp marks it changed either way.
+  _propertiesStamp = NextPropertiesStamp();
   for (MaterialProperty& p : _properties)
     if (p.id == id) {
       p.type = type;

@@ -109,6 +109,10 @@ class Material {
 
   const std::vector<MaterialProperty>& properties() const { return _properties; }
   const MaterialProperty* Find(int id) const;
+  /// Changes with every property set, and no two materials share one: a
+  /// program that last took its values from this material at this stamp
+  /// still holds them.
+  uint64_t propertiesStamp() const { return _propertiesStamp; }
 
  private:
   MaterialProperty& Slot(int id, MaterialPropertyType type);
@@ -121,6 +125,7 @@ class Material {
   CullMode _cull = CullMode::Back;
   bool _zWrite = true;
   std::vector<MaterialProperty> _properties;
+  uint64_t _propertiesStamp = 0;
 };
 
 }  // namespace tiptoe

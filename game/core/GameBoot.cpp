@@ -69,6 +69,12 @@ void GameBoot::Start(World& world, const GameBootOptions& options) {
   }
 }
 
+bool GameBoot::RunEnded() {
+  const ZK_Game* game = ZK_Game::existing();
+  const EGameState s = game ? game->GameState() : EGameState::None;
+  return s == EGameState::SettlementSucceed || s == EGameState::Revive;
+}
+
 std::string GameBoot::ProgressLine() {
   const ZK_SceneManager* scene = ZK_SceneManager::existing();
   const ZK_CoreData* data = ZK_CoreData::existing();

@@ -40,6 +40,8 @@ class GameBoot {
   static void Start(World& world, const GameBootOptions& options = {});
   /// The options of the running game (applied by ZK_Game::Init).
   static const GameBootOptions& Options();
+  /// The run being played is over: won (the success screen) or lost (the revive screen).
+  static bool RunEnded();
   /// "progress 1 coins 140 keys 0": main-line levels passed and the archive's coins and keys.
   static std::string ProgressLine();
   /// Reads every table before anything else runs; false with the one line

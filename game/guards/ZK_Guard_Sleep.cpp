@@ -1,7 +1,12 @@
 #include "game/guards/ZK_Guard_Sleep.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "game/core/ZK_Game.h"
+#include "game/level/ZK_FloorData.h"
 #include "game/level/ZK_SceneManager.h"
 #include "game/player/ZK_Character.h"
 
@@ -10,6 +15,46 @@ namespace tiptoe {
 void ZK_Guard_Sleep::Init() {
   ZK_GuardBase::Init();
   _Trigger = Ref<Collider>(GetComponent<Collider>());
+  FitZoneToFloor();
+}
+
+namespace {
+// Floor-plane extent of a unit box placed by `t` (its corners, x and z).
+void WidenByBox(const Transform& t, const Vec3& center, const Vec3& size, Vec2& lo, Vec2& hi) {
+  for (float x : {-0.5f, 0.5f})
+    for (float z : {-0.5f, 0.5f}) {
+      const Vec3 p = t.TransformPoint(center + Vec3(x, 0, z) * size);
+      lo = glm::min(lo, Vec2(p.x, p.z));
+      hi = glm::max(hi, Vec2(p.x, p.z));
+    }
+}
+}  // namespace
+
+void ZK_Guard_Sleep::FitZoneToFloor() {
+  Transform* zone = transform()->Find("Sleeping/Zone");
+  auto* floor = GetComponentInParent<ZK_FloorData>();
+  if (!zone || !floor) return;
+  const Vec3 right = zone->right();
+  const bool alongX = std::abs(right.x) > 0.999f, alongZ = std::abs(right.z) > 0.999f;
+  if (!alongX && !alongZ) return;  // a square turned off the floor's grid is left as it is
+  Vec2 groundLo(1e9f), groundHi(-1e9f);
+  for (BoxCollider* box : floor->gameObject()->GetComponentsInChildren<BoxCollider>())
+    if (box->gameObject()->name() == "M_SA_ground_01") WidenByBox(*box->transform(), box->center(), box->size(), groundLo, groundHi);
+  if (groundLo.x > groundHi.x) return;  // no ground to fit to
+  Vec2 lo(1e9f), hi(-1e9f);
+  WidenByBox(*zone, Vec3(0), Vec3(1), lo, hi);
+  const Vec2 fitLo = glm::max(lo, groundLo), fitHi = glm::min(hi, groundHi);
+  if (fitLo.x >= fitHi.x || fitLo.y >= fitHi.y) {
+    zone->gameObject()->SetActive(false);
+    return;
+  }
+  const Vec2 shrink = (fitHi - fitLo) / (hi - lo);
+  Vec3 scale = zone->localScale();
+  scale.x *= alongX ? shrink.x : shrink.y;
+  scale.z *= alongX ? shrink.y : shrink.x;
+  zone->SetLocalScale(scale);
+  const Vec2 middle = (fitLo + fitHi) * 0.5f;
+  zone->SetPosition(Vec3(middle.x, zone->position().y, middle.y));
 }
 
 void ZK_Guard_Sleep::DoUpdate(float) {

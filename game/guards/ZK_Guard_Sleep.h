@@ -21,6 +21,10 @@ class ZK_Guard_Sleep : public ZK_GuardBase {
 
  private:
   void WakeUp();
+  /// Trims the drawn wake-up square ("Sleeping/Zone") to the floor's ground,
+  /// so a sleeper near a wall does not paint the zone past the outer walls;
+  /// the trigger keeps its size, and with it who wakes the guard.
+  void FitZoneToFloor();
 };
 
 }  // namespace tiptoe

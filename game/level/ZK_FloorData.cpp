@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Template.h"
 #include "game/core/GameHooks.h"
@@ -44,7 +45,36 @@ void PlaceOn(GameObject* agent, const Transform* spawn) {
   t->SetPositionAndRotation(spawn->position() + Vectors::kUp * t->localScale().y, spawn->rotation());
 }
 
+/// Grows `box` by the drawn meshes of `go` and below it, leaving out what stands on the floor.
+void AddExtent(const GameObject& go, Bounds& box, bool& any) {
+  if (!go.activeInHierarchy()) return;
+  // Props, guards and the agent are not the floor's size: a cone or a
+  // carried piece may reach past the walls.
+  if (go.GetComponent<ZK_PropManager>() || go.GetComponent<ZK_GuardManager>() || go.GetComponent<ZK_Character>())
+    return;
+  if (const auto* renderer = go.GetComponent<MeshRenderer>(); renderer && renderer->enabled() && renderer->mesh()) {
+    const Bounds& local = renderer->mesh()->bounds();
+    const Mat4& toWorld = go.transform()->localToWorldMatrix();
+    for (int i = 0; i < 8; ++i) {
+      const Vec3 corner((i & 1) ? local.max.x : local.min.x, (i & 2) ? local.max.y : local.min.y,
+                        (i & 4) ? local.max.z : local.min.z);
+      const Vec3 p(toWorld * Vec4(corner, 1));
+      box.min = any ? glm::min(box.min, p) : p;
+      box.max = any ? glm::max(box.max, p) : p;
+      any = true;
+    }
+  }
+  const Transform* t = go.transform();
+  for (int i = 0; i < t->childCount(); ++i) AddExtent(*t->GetChild(i)->gameObject(), box, any);
+}
+
 }  // namespace
+
+bool ZK_FloorData::Extent(Bounds& out) const {
+  bool any = false;
+  AddExtent(*gameObject(), out, any);
+  return any;
+}
 
 void ZK_FloorData::Init(const SLevelInfo& levelInfo) {
   GameHooks& hooks = GameHooks::Get();

@@ -14,6 +14,7 @@
 namespace tiptoe {
 
 class Animator;
+struct Bounds;
 class MeshRenderer;
 class Rigidbody;
 class ZK_EndGame;
@@ -52,6 +53,11 @@ class ZK_FloorData : public Component {
 
   /// The pull on a knocked-over boss, in every game state.
   void Update() override;
+
+  /// The world box of what the floor is built of (ground, walls, exits,
+  /// moving pieces), without its props, guards or the agent on it; false when
+  /// it has nothing drawn.
+  bool Extent(Bounds& out) const;
 
  private:
   void PlaceBoss();

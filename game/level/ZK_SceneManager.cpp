@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
@@ -22,6 +23,7 @@
 #include "game/effects/Zk_EffectManager.h"
 #include "game/items/ZK_SkillSystem.h"
 #include "game/level/ZK_FloorData.h"
+#include "game/player/ZK_Camera.h"
 #include "game/player/ZK_Character.h"
 #include "game/player/ZK_Character2.h"
 #include "game/screens/UI_Diplomats.h"
@@ -287,6 +289,8 @@ void ZK_SceneManager::RefreshLevel() {
   data->transform()->SetLocalPositionAndRotation(Vec3(0), Quat(1, 0, 0, 0));
   _curLevelData = Ref<ZK_FloorData>(data);
   data->Init(_curLevelInfo);
+  if (Bounds extent; data->Extent(extent))
+    if (ZK_Camera* camera = ZK_Camera::existing()) camera->FitFloor(extent);
   SetBgColor();
   if (ZK_Character* agent = ZK_Character::existing()) agent->ResetVelocity();
 }

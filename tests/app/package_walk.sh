@@ -4,12 +4,13 @@
 # to the main screen. Passes when every stage was won (one SettlementSucceed
 # each, no failure on the way), every press found its control, and the coins
 # grew by exactly the package's reward.
-# Usage: package_walk.sh TIPTOE WORK_DIR TYPE STAGES REWARD FRAMES PRESSES
-exe=$1 work=$2 type=$3 stages=$4 reward=$5 frames=$6 presses=$7
+# Usage: package_walk.sh TIPTOE WORK_DIR TYPE STAGES REWARD FRAMES PRESSES [SKILLS]
+# (SKILLS as the program's --skill, in Playing seconds from the start.)
+exe=$1 work=$2 type=$3 stages=$4 reward=$5 frames=$6 presses=$7 skills=$8
 rm -rf "$work"
 mkdir -p "$work"
 walk="$(dirname "$0")/../game/level/fingers/walks/$(echo "$type" | tr 'A-Z' 'a-z')_package.json"
-"$exe" --headless --frames "$frames" --plot "$type/1" --data-dir "$work/data" --finger "$walk" --press "$presses" \
+"$exe" --headless --frames "$frames" --plot "$type/1" --data-dir "$work/data" --finger "$walk" --press "$presses" ${skills:+--skill "$skills"} \
   2>/dev/null >"$work/out.txt" || { cat "$work/out.txt"; echo "the run failed (a press found no control?)"; exit 1; }
 # A fresh archive starts with the coins of its first run, read from the program itself.
 "$exe" --headless --frames 1 --data-dir "$work/fresh" 2>/dev/null >"$work/fresh.txt" || exit 1

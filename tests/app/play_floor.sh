@@ -21,10 +21,10 @@ esac
 rm -rf "$data"
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
-# 40 s of play: far past every finger's last lift, and past the pause a
-# caught agent's freeze or a guide's cage may add before the last state.
+# As a player types it: no --frames, so the run goes on until the finger has
+# lifted and the run is won or lost.
 # shellcheck disable=SC2086
-"$exe" --headless --frames 1600 --data-dir "$data" $where \
+"$exe" --headless --data-dir "$data" $where \
   --finger "$(dirname "$0")/../game/level/fingers/$finger.json" ${skills:+--skill "$skills"} >"$out"
 status=$?
 cat "$out"

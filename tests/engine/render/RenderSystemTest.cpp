@@ -241,6 +241,44 @@ TEST_F(RenderPixelsTest, EachDrawGetsTheShaderBuildItsMaterialAndLightsNeed) {
   EXPECT_EQ(PixelAt(rgba, Vec3(-5, 0.2f, 5)), (std::array<int, 3>{255, 0, 0}));
 }
 
+// A program keeps the uniform values of the material it drew last; whatever
+// changes, a material's own edit or another material in between, shows.
+TEST_F(RenderPixelsTest, MaterialEditsShowInTheNextFrame) {
+  GameObject* cam = GameObject::Create("Camera");
+  cam->AddComponent<Camera>()->SetBackgroundColor(Color(0, 0, 0));
+  cam->transform()->SetPosition(Vec3(0, 30, 0));
+  cam->transform()->SetEulerAngles(Vec3(90, 0, 0));
+  auto tile = [](const char* name, Vec3 at, Color colour) {
+    GameObject* go = GameObject::Create(name);
+    go->transform()->SetPosition(at);
+    go->transform()->SetLocalScale(Vec3(3, 0.1f, 3));
+    auto* r = go->AddComponent<MeshRenderer>();
+    r->SetMesh("Box");
+    r->SetSharedMaterial(Material::Load("Materials/Unlit"));
+    r->SetColor(colour);
+    return r;
+  };
+  // Alone, the tile's material is the last its program drew in each frame.
+  MeshRenderer* left = tile("Left", Vec3(-5, 0, 0), Color(1, 0, 0));
+  std::vector<unsigned char> rgba;
+  Step(1);
+  ASSERT_TRUE(display->ReadPixels(rgba));
+  EXPECT_EQ(PixelAt(rgba, Vec3(-5, 0.1f, 0)), (std::array<int, 3>{255, 0, 0}));
+  left->material()->SetColor(Color(0, 1, 0));
+  Step(1);
+  ASSERT_TRUE(display->ReadPixels(rgba));
+  EXPECT_EQ(PixelAt(rgba, Vec3(-5, 0.1f, 0)), (std::array<int, 3>{0, 255, 0})) << "the edited colour is sent";
+  tile("Right", Vec3(5, 0, 0), Color(0, 0, 1));
+  // One material on two tiles: the second draw may keep the first one's values.
+  MeshRenderer* other = tile("Other", Vec3(0, 0, 8), Color(1, 1, 0));
+  left->SetSharedMaterial(other->sharedMaterial());
+  Step(1);
+  ASSERT_TRUE(display->ReadPixels(rgba));
+  EXPECT_EQ(PixelAt(rgba, Vec3(-5, 0.1f, 0)), (std::array<int, 3>{255, 255, 0})) << "a shared material draws alike";
+  EXPECT_EQ(PixelAt(rgba, Vec3(0, 0.1f, 8)), (std::array<int, 3>{255, 255, 0}));
+  EXPECT_EQ(PixelAt(rgba, Vec3(5, 0.1f, 0)), (std::array<int, 3>{0, 0, 255}));
+}
+
 // The background picture is laid behind the opaque scene (covered pixels are
 // not shaded) but still under what is blended over it.
 TEST_F(RenderPixelsTest, TheBackgroundStaysBehindTheSceneAndUnderWhatIsBlended) {

@@ -9,7 +9,6 @@
 #include "engine/core/Log.h"
 #include "game/guards/ZK_Guard_Patrol.h"
 #include "game/guards/ZK_Guard_Sleep.h"
-#include "game/items/SkillScript.h"
 #include "game/items/ZK_ItemSystem.h"
 #include "game/level/GameRun.h"
 #include "game/level/ShippedFloors.h"
@@ -116,12 +115,8 @@ TEST_P(ShippedDangerTest, WalkingIntoTheDangerFailsTheRunThatWay) {
   const ShippedFloorRow& run = GetParam();
   const Danger danger = DangerOf(run.end);
   Boot(run.options, run.finger);
-  if (!run.skills.empty()) {
-    std::string error;
-    auto script = SkillScript::Parse(run.skills, error);
-    ASSERT_TRUE(script) << error;
-    world->AddSystem<SkillScript>(std::move(*script));
-  }
+  PressSkills(run.skills);
+  if (HasFatalFailure()) return;
   const bool ended = StepUntil(
       [&] {
         const S s = game().GameState();

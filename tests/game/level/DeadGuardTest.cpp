@@ -1,8 +1,11 @@
-// Killed guards on shipped floors: a body knocked down lies near where it was
-// struck, on the floor, through the rest of the run; a guard that drops
-// through a trap door ends as a dead guard once it is below the floor.
+// Guards on shipped floors stay inside them: a body knocked down lies near
+// where it was struck, on the floor, through the rest of the run; a guard that
+// drops through a trap door ends as a dead guard once it is below the floor;
+// a sleeper's drawn wake-up square stops at the outer walls.
 #include <map>
 
+#include "engine/physics/BoxCollider.h"
+#include "game/guards/ZK_Guard_Sleep.h"
 #include "game/level/GameRun.h"
 
 namespace tiptoe::test {
@@ -86,6 +89,38 @@ TEST_F(TrapDoorGuardTest, AGuardFallenThroughATrapDoorIsDeadAndGoneOnceBelowTheF
   EXPECT_FALSE(body->gameObject()->activeInHierarchy()) << "the fallen body is still in the floor";
   EXPECT_TRUE(StepUntilState(S::SettlementSucceed, 700)) << "the floor is still won";
 }
+
+class SleeperZoneTest : public GameRun, public ::testing::WithParamInterface<int> {};
+
+// The sleepers of the main line that lie near a wall, c1_l07's in a corner.
+TEST_P(SleeperZoneTest, TheDrawnZoneStopsAtTheOuterWallsAndTheTriggerKeepsItsSize) {
+  Boot(Level(GetParam()));
+  ASSERT_TRUE(StepUntilState(S::GameMain, 200));
+  ZK_FloorData* floor = scene()._curLevelData.Get();
+  Vec3 lo(1e9f), hi(-1e9f);
+  for (BoxCollider* box : floor->transform()->Find("Walls")->gameObject()->GetComponentsInChildren<BoxCollider>()) {
+    const Vec3 half = box->transform()->lossyScale() * 0.5f;
+    lo = glm::min(lo, box->transform()->position() - half);
+    hi = glm::max(hi, box->transform()->position() + half);
+  }
+  const auto sleepers = floor->gameObject()->GetComponentsInChildren<ZK_Guard_Sleep>();
+  ASSERT_FALSE(sleepers.empty());
+  for (ZK_Guard_Sleep* sleeper : sleepers) {
+    SCOPED_TRACE(sleeper->gameObject()->name());
+    Transform* zone = sleeper->transform()->Find("Sleeping/Zone");
+    ASSERT_NE(zone, nullptr);
+    const Vec3 c = zone->position(), half = zone->lossyScale() * 0.5f;
+    EXPECT_GE(c.x - half.x, lo.x - 1e-3f);
+    EXPECT_LE(c.x + half.x, hi.x + 1e-3f);
+    EXPECT_GE(c.z - half.z, lo.z - 1e-3f);
+    EXPECT_LE(c.z + half.z, hi.z + 1e-3f);
+    auto* trigger = dynamic_cast<BoxCollider*>(sleeper->_Trigger.Get());
+    ASSERT_NE(trigger, nullptr);
+    EXPECT_EQ(trigger->size(), Vec3(10, 2, 10)) << "the zone that wakes the guard is not trimmed";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Floors, SleeperZoneTest, ::testing::Values(7, 33, 44));
 
 }  // namespace
 }  // namespace tiptoe::test

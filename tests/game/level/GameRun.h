@@ -9,13 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/resources/Resources.h"
 #include "game/core/FingerScript.h"
 #include "game/core/GameBoot.h"
 #include "game/core/ZK_Game.h"
-#include "engine/physics/BoxCollider.h"
 #include "game/data/ZK_CoreData.h"
 #include "game/guards/ZK_GuardBase.h"
+#include "game/items/SkillScript.h"
 #include "game/level/ZK_FloorData.h"
 #include "game/level/ZK_SceneManager.h"
 #include "game/player/ZK_Character.h"
@@ -57,6 +58,16 @@ class GameRun : public GameFixture {
     auto script = FingerScript::Parse(*text, error);
     ASSERT_TRUE(script) << error;
     world->AddSystem<FingerScript>(std::move(*script));
+  }
+
+  /// Presses skill buttons as the program's --skill does ("gun@4"), counting
+  /// Playing seconds from now; nothing for an empty list.
+  void PressSkills(const std::string& skills) {
+    if (skills.empty()) return;
+    std::string error;
+    auto script = SkillScript::Parse(skills, error);
+    ASSERT_TRUE(script) << error;
+    world->AddSystem<SkillScript>(std::move(*script));
   }
 
   static std::string FingerPath(const std::string& name) {

@@ -79,6 +79,8 @@ TEST_P(ShippedFloorTest, ScriptedFingerReachesTheExit) {
   const std::vector<S> expected = StatesOfAWin(run.end);
   ASSERT_FALSE(expected.empty()) << "a winning walk ends in exit, exit-guide or exit-both, not " << run.end;
   Boot(run.options, run.finger);
+  PressSkills(run.skills);
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(StepUntilState(S::SettlementSucceed, 700)) << "ended in " << GameStateName(game().GameState());
   EXPECT_EQ(states, expected);
   EXPECT_EQ(scene()._curLevelInfo._levelPrefab, "Level/Formal/" + run.finger);

@@ -9,6 +9,7 @@
 
 #include "engine/platform/NativeBridge.h"
 #include "engine/render/Light.h"
+#include "game/level/ShippedFloors.h"
 #include "game/player/ZK_Character2.h"
 #include "game/player/ZK_Import.h"
 #include "game/progression/ZK_SkinSystem.h"
@@ -44,6 +45,13 @@ struct PackageCase {
 };
 
 void PrintTo(const PackageCase& c, std::ostream* os) { *os << c.prefix; }
+
+/// The skill buttons a stage's winning walk presses (its floors.txt row).
+std::string SkillsOf(const std::string& floor) {
+  for (const ShippedFloorRow& row : ShippedFloorRows(false))
+    if (row.finger == floor) return row.skills;
+  return {};
+}
 
 constexpr PackageCase kPackages[] = {
     {.type = ELevelType::Space, .prefix = "space", .stages = 6, .reward = 300, .nameID = 201},
@@ -110,6 +118,8 @@ TEST_P(PlotPackageTest, EveryStageFromTheFirstToTheRewardScreenPaysTheRewardOnce
       EXPECT_TRUE(D::Visible("Game", "DarkMask"));
     }
     if (stage > 1) PlayFinger(floor);
+    PressSkills(SkillsOf(floor));
+    ASSERT_FALSE(HasFatalFailure());
 
     const int paid = CoinsPaidByThePass();
     ASSERT_EQ(game().GameState(), S::SettlementSucceed) << "the finger failed the stage";

@@ -21,6 +21,7 @@ class StateHashTest : public GameRun, public ::testing::WithParamInterface<Shipp
     Platform::SetRandomSeed(RandomSource::kDefaultSeed);
     states.clear();
     Boot(GetParam().options, GetParam().finger);
+    PressSkills(GetParam().skills);  // as the program's --skill presses them
     Step(kFrames, GameBoot::kDefaultHeadlessDt);
     return StateHash::Compute();
   }

@@ -14,6 +14,7 @@
 #include "game/level/ZK_EndGame.h"
 #include "game/level/ZK_FloorData.h"
 #include "game/level/ZK_SceneLoading.h"
+#include "game/player/ZK_Camera.h"
 #include "game/player/ZK_Character2.h"
 
 namespace tiptoe::test {
@@ -235,6 +236,10 @@ TEST_F(ZK_SceneManagerTest, FloorSetUpPlacesTheAgentsAndTheLookFollowsTheLevelTy
   floor->Init(scene()._curLevelInfo);
   EXPECT_EQ(agent2->transform()->position(), Vec3(0, 1, 0));
 
+  // A camera that fits itself to each floor stands where the floor fills the
+  // screen; one that does not keeps the catalogue's placement by level type.
+  ASSERT_TRUE(ZK_Camera::existing());
+  ZK_Camera::existing()->_isAdapterCamera = false;
   game().SelectLevelTypeToPlay(ELevelType::Small);
   EXPECT_FALSE(scene()._objWallDeadSmall->activeSelf());
   EXPECT_TRUE(scene()._objWallDeadBig->activeSelf());
