@@ -58,6 +58,7 @@ constexpr PackageCase kPackages[] = {
     {.type = ELevelType::Football, .prefix = "football", .stages = 5, .reward = 400, .nameID = 202},
     {.type = ELevelType::Mirror, .prefix = "mirror", .stages = 6, .reward = 500, .nameID = 203, .twoAgents = true,
      .liftsFinger = true, .pickupFree = true, .winsWithoutKnife = true},
+    {.type = ELevelType::Glass, .prefix = "glass", .stages = 5, .reward = 700, .nameID = 205, .liftsFinger = true},
     {.type = ELevelType::Dark, .prefix = "dark", .stages = 6, .reward = 800, .nameID = 206, .liftsFinger = true,
      .night = true, .winsWithoutKnife = true},
     {.type = ELevelType::Small, .prefix = "small", .stages = 5, .reward = 1000, .nameID = 208, .liftsFinger = true,
