@@ -156,9 +156,12 @@ TEST_P(ShippedFloorFitTest, ASpaceFloorStaysWholeAtEveryTilt) {
 }
 
 TEST_P(ShippedFloorFitTest, AScreenThatChangesShapeRefitsTheFloor) {
+  // Fitted on a wide screen, where a floor is as tall as the space allows, it
+  // would be cut at the sides of this one; the next frame fits it again.
+  Screen::Set(1920, 1080, 0);
   BootToPlay();
-  // The window turned into another shape mid-run: the next frame fits again.
-  Screen::Set(GetParam().height, GetParam().width, 0);
+  ASSERT_TRUE(ZK_SceneManager::instance()->RefreshLevel_Test("mirror_01"));  // a wide floor
+  Screen::Set(GetParam().width, GetParam().height, 0);
   Step(1, GameBoot::kDefaultHeadlessDt);
   EXPECT_EQ(Faults(), "");
 }
