@@ -123,11 +123,12 @@ class ShippedScenarioTest : public GameRun {
   }
 };
 
-// The agent waits snug behind the wall at the top of the patrol's corridor
-// while the guard walks up to it twice, then leaves for the exit. It stands
-// inside the guard's sight sector all the while the guard comes close, and
-// passes it within the knife's reach on its way in: the wall must hide it
-// from the one and shield the guard from the other.
+// The agent slips through the gap behind the patrol's back and waits snug in
+// the corner beyond the wall the guard walks along, while the guard comes back
+// up to that corner, then leaves for the exit. It stands inside the guard's
+// sight sector while the guard comes close, and has the guard within the
+// knife's reach as it turns below the corner: the wall must hide it from the
+// one and shield the guard from the other.
 TEST_F(ShippedScenarioTest, AWallHidesTheAgentFromAPatrolAndThePatrolFromTheKnife) {
   Start(Level(4), "scenario/c1_l04_behind_wall");
   ASSERT_EQ(ZK_SkinSystem::instance()->CurSkinID(), 2) << "a new player wears the knife skin";
