@@ -59,7 +59,7 @@ std::filesystem::path ArchivePath() { return Platform::DataDir() / ZK_CoreData::
 }  // namespace
 
 const std::vector<std::string>& RunRecording::StartFlags() {
-  static const std::vector<std::string> flags = {"level", "plot", "skill", "ad", "press", "dev"};
+  static const std::vector<std::string> flags = {"level", "plot", "skill", "ad", "press", "dev", "seed"};
   return flags;
 }
 
@@ -102,10 +102,12 @@ bool RunRecording::ReplayArguments(const std::vector<std::string>& given, const 
   return true;
 }
 
-InputRecording RunRecording::Begin(const CommandLine& cl) {
+InputRecording RunRecording::Begin(const CommandLine& cl, int seed) {
   InputRecording recording;
   for (const std::string& flag : StartFlags())
     if (cl.Has(flag)) recording.start.emplace_back(flag, flag == "dev" ? std::string() : cl.GetText(flag));
+  // A window deals itself a fresh seed; the replay needs it to draw the same numbers.
+  if (!cl.Has("seed")) recording.start.emplace_back("seed", std::to_string(seed));
   std::ifstream archive(ArchivePath(), std::ios::binary);
   if (archive) {
     std::string bytes((std::istreambuf_iterator<char>(archive)), std::istreambuf_iterator<char>());

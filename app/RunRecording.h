@@ -1,6 +1,7 @@
 #pragma once
 // Recording a run and playing it back. `--record FILE` keeps what the run
-// started from (the start flags: level or plot stage, skills, ads and presses;
+// started from (the start flags: level or plot stage, skills, ads, presses and
+// the seed of the random numbers;
 // the archive in the data folder, which holds the skin worn, coins and
 // unlocks; the date) and, frame by frame, its time step and input. `--replay
 // FILE` starts the program from the same place (a data folder of its own
@@ -29,9 +30,9 @@ class RunRecording {
   /// hold a start flag or input of their own.
   static bool ReplayArguments(const std::vector<std::string>& given, const CommandLine& cl,
                               const InputRecording& recording, std::vector<std::string>& args, std::string& error);
-  /// The start of a new recording: the start flags given, the archive now in
-  /// the data folder and the date.
-  static InputRecording Begin(const CommandLine& cl);
+  /// The start of a new recording: the start flags given, the random seed the
+  /// run plays with, the archive now in the data folder and the date.
+  static InputRecording Begin(const CommandLine& cl, int seed);
   /// Puts the recording's archive into the data folder (or clears the one
   /// there when it started without one) and fixes the date to the recorded
   /// one, moved on by the world's clock.

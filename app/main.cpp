@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,8 @@ void DeclareFlags(CommandLine& cl) {
          "headless: play a --record file back from the start it recorded (a data folder of its own unless --data-dir)");
   cl.Add("state-hash", CommandLine::Kind::Switch, "",
          "at the end, print a hash of what decides play (agents, guards, props, coins, keys, progress)");
+  cl.Add("seed", CommandLine::Kind::Int, "N",
+         "seed of the game's random numbers (default: a fresh one at every start in the window, a fixed one headless)");
   cl.Add("no-state-lines", CommandLine::Kind::Switch, "", "headless: do not print the game state changes (\"state Playing\") on stdout");
 }
 
@@ -136,6 +139,12 @@ int main(int argc, char** argv) {
   } replayFolder;
   const bool headless = cl.Has("headless");
   if (headless) StopSignals::Install();
+  // A player expects the endless list, chests and skin draws to come out anew
+  // at each start; headless runs keep one seed so that tests play one game.
+  const int seed = cl.GetInt("seed", headless ? static_cast<int>(RandomSource::kDefaultSeed)
+                                              : static_cast<int>(std::random_device{}() & 0x7fffffff));
+  if (seed < 0) return Fail("--seed must be 0 or more");
+  Platform::SetRandomSeed(static_cast<uint64_t>(seed));
   // A finger alone plays its run out (two minutes of play at most).
   const bool untilRunEnds = headless && !replayed && !cl.Has("frames") && cl.Has("finger");
   const int frames =
@@ -251,7 +260,7 @@ int main(int argc, char** argv) {
   PressScript* presses = pressScript ? world.AddSystem<PressScript>(std::move(*pressScript)) : nullptr;
   // After every producer of input, so it sees each frame's queue whole.
   InputRecorder* recorder = recordFile.empty() ? nullptr : world.AddSystem<InputRecorder>();
-  if (recorder) recorder->recording().start = RunRecording::Begin(cl).start;
+  if (recorder) recorder->recording().start = RunRecording::Begin(cl, seed).start;
   world.AddSystem<InputSystem>();
   world.AddSystem<AudioSystem>(!headless);
   if (offscreen) world.AddSystem<RenderSystem>(offscreen->CreateRenderBackend());

@@ -3,6 +3,7 @@
 # drawn offscreen with one render thread and once with three, and passes when
 # all four end in the same state lines and the same state hash as the run; and
 # the same for a run recorded in the window (SDL's offscreen driver).
+# A window run records the fresh random seed it drew.
 # Usage: record_replay.sh TIPTOE WORK_DIR
 exe=$1
 work=$2
@@ -42,7 +43,18 @@ else
     diff "$work/window.txt" "$work/window-replay.txt"
     status=1
   fi
+  # Each start in the window draws its own random numbers, and the recording
+  # keeps the seed it drew so that the replay above could draw the same.
+  "$exe" --frames 1 --data-dir "$work/window-data" --record "$work/again.json" 2>/dev/null >/dev/null
+  first=$(grep -o '"seed": *"[0-9]*"' "$work/window.json")
+  again=$(grep -o '"seed": *"[0-9]*"' "$work/again.json")
+  if [ -z "$first" ] || [ "$first" = "$again" ]; then
+    echo "window runs should each record a seed of their own: '$first', '$again'"
+    status=1
+  fi
 fi
+# A headless run keeps the one fixed seed.
+grep -q '"seed": *"24301"' "$work/run.json" || { echo "the headless recording lacks the fixed seed"; status=1; }
 # A replay plays only what it recorded.
 if "$exe" --headless --replay "$work/run.json" --finger "$fingers/c2_l08.json" 2>/dev/null; then
   echo "a replay took a finger of its own"
