@@ -61,8 +61,8 @@ FORMS["SelectSkin"] = form("SelectSkin", "UI_IF_SelectSkin", [
         hint("ImgChapter", -665, 28, "Fill the skin bar by winning levels"),
         button("BtnGetMoneyAD", at(0, -840, 520, 120), GOOD, anim="Anim/UI/AdButton", children=[
             icon("Coin", at(-170, 0, 64, 64), "Image/Icon/Reward/Gold"),
-            label("TextGetMoneyAD", at(-60, 0, 160, 70), "+100", 52, INK, bold=True),
-            label("Label", at(110, 0, 260, 70), "Free Coins", 44, INK, tid=25, bold=True)] + ad_badges()),
+            label("TextGetMoneyAD", at(-72, 0, 110, 70), "+100", 52, INK, bold=True),
+            label("Label", at(112, 0, 244, 70), "Free Coins", 44, INK, tid=25, bold=True)] + ad_badges()),
     ]),
     node("TrailingRoot", full(), [], [
         pager("TrailingScrollViewCenter", "TrailingRoot/TrailingScrollViewCenter/TrailingContent", 1, -130),
