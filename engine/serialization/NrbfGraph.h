@@ -91,11 +91,29 @@ class NrbfGraph {
 
   const std::vector<NrbfObject>& objects() const { return _objects; }
   const std::vector<NrbfClassInfo>& classes() const { return _classes; }
-  const NrbfObject& object(uint32_t index) const { return _objects[index]; }
-  const NrbfClassInfo& classInfo(uint32_t index) const { return _classes[index]; }
-  const NrbfArrayInfo& arrayInfo(uint32_t index) const { return _arrays[index]; }
-  const std::string& string(uint32_t index) const { return _strings[index]; }
-  const std::string& decimalText(const NrbfValue& v) const { return _decimals[v.decimalIndex()]; }
+  /// Records by index; the index must be in range (ObjectOf and the other
+  /// lookups below check it for values read from a stream).
+  const NrbfObject& object(uint32_t index) const {
+    assert(index < _objects.size());
+    return _objects[index];
+  }
+  const NrbfClassInfo& classInfo(uint32_t index) const {
+    assert(index < _classes.size());
+    return _classes[index];
+  }
+  const NrbfArrayInfo& arrayInfo(uint32_t index) const {
+    assert(index < _arrays.size());
+    return _arrays[index];
+  }
+  const std::string& string(uint32_t index) const {
+    assert(index < _strings.size());
+    return _strings[index];
+  }
+  /// The text of a Decimal value made by AddDecimal.
+  const std::string& decimalText(const NrbfValue& v) const {
+    assert(v.Is(NrbfPrimitiveType::Decimal) && v.decimalIndex() < _decimals.size());
+    return _decimals[v.decimalIndex()];
+  }
 
   /// The object a value refers to; nullptr for nulls, primitives and bad indices.
   const NrbfObject* ObjectOf(const NrbfValue& v) const;

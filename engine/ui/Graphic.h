@@ -53,6 +53,7 @@ struct UIMesh {
 class IMeshModifier {
  public:
   virtual ~IMeshModifier() = default;
+  /// Edits the quads `graphic` built this frame (an outline, a shadow) before they are drawn.
   virtual void ModifyMesh(UIMesh& mesh, const Graphic& graphic) = 0;
 };
 

@@ -54,6 +54,7 @@ class Text : public Graphic {
   bool resizeTextForBestFit = false;
   int resizeTextMinSize = 10;
 
+  /// True for the bold styles.
   bool bold() const { return fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic; }
   /// The face used (the default one when `font` is empty or unreadable).
   std::shared_ptr<Font> ResolveFont() const;
