@@ -5,6 +5,7 @@
 // shared and cyclic references need no ownership tricks. The reader builds one
 // from a stream, the writer lays one out, and game code maps its own records
 // onto one.
+#include <cassert>
 #include <cstdint>
 #include <string>
 #include <string_view>
