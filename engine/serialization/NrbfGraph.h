@@ -78,6 +78,7 @@ class NrbfGraph {
   /// Adds a class even when an equal one exists (the reader keeps a stream's records as they are).
   uint32_t AppendClass(NrbfClassInfo info);
 
+  /// A string object holding `text` (UTF-8).
   NrbfValue AddString(std::string text);
   /// A class object; `values` must hold one value per member of the class.
   NrbfValue AddObject(uint32_t classIndex, std::vector<NrbfValue> values, bool isValueType = false);
@@ -87,9 +88,11 @@ class NrbfGraph {
   /// A decimal primitive with the given text ("4310865659943.575646355933126").
   NrbfValue AddDecimal(std::string text);
 
+  /// The value the stream's header names as its root.
   void SetRoot(NrbfValue root) { _root = root; }
   const NrbfValue& root() const { return _root; }
 
+  /// Every object and class, in the order added.
   const std::vector<NrbfObject>& objects() const { return _objects; }
   const std::vector<NrbfClassInfo>& classes() const { return _classes; }
   /// Records by index; the index must be in range (ObjectOf and the other
@@ -128,6 +131,7 @@ class NrbfGraph {
   /// not a class object or its class has no such member.
   const NrbfValue* Member(const NrbfValue& v, std::string_view member) const;
 
+  /// Sizes of the tables the indexed lookups read.
   size_t decimalCount() const { return _decimals.size(); }
   size_t stringCount() const { return _strings.size(); }
   size_t arrayCount() const { return _arrays.size(); }

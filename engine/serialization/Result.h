@@ -12,17 +12,20 @@ namespace tiptoe {
 template <class T>
 class Result {
  public:
+  /// A result holding `value`.
   static Result Ok(T value) {
     Result r;
     r._value.emplace(std::move(value));
     return r;
   }
+  /// A result without a value; `error` says why.
   static Result Fail(std::string error) {
     Result r;
     r._error = std::move(error);
     return r;
   }
 
+  /// True when there is a value.
   bool ok() const { return _value.has_value(); }
   explicit operator bool() const { return ok(); }
   /// The value; only valid when ok().
