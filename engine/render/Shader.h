@@ -87,6 +87,7 @@ class Shader {
   /// variant's defines, the stage's define, then source(). The backend
   /// compiles exactly this, and the offline shader check validates it.
   std::string StageText(bool gles, bool fragment, unsigned variant) const;
+  /// True for the magenta shader drawn in place of a broken one.
   bool isFallback() const { return _fallback; }
   /// The variant bits the source reads (see the header comment); others are dropped.
   unsigned variants() const { return _variants; }
@@ -102,6 +103,7 @@ class Shader {
 
   /// Set by the backend when compiling failed, so the error is logged once.
   void MarkBroken() const { _broken = true; }
+  /// True once compiling failed in a backend.
   bool broken() const { return _broken; }
 
  private:

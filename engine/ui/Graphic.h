@@ -43,6 +43,7 @@ struct UIMesh {
   void Clear();
   /// Two triangles of an upright rectangle.
   static void AddQuad(UIMeshPart& part, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, const Color& color);
+  /// Vertices over every part.
   size_t VertexCount() const;
 
  private:

@@ -25,6 +25,7 @@ class Selectable : public Component,
 
   /// The own flag; not interactable, it ignores pointers and shows disabledColor.
   bool interactable() const { return _interactable; }
+  /// Changes the flag and the tint at once.
   void SetInteractable(bool on);
   /// Interactable, enabled and on an active object.
   bool IsInteractable() const { return _interactable && isActiveAndEnabled(); }

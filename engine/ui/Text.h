@@ -67,6 +67,7 @@ class Text : public Graphic {
   /// True when the text, at the size it is drawn at, does not fit its rectangle
   /// (more lines than its height holds, or a line wider than its width).
   bool Overflows() const;
+  /// Baseline-to-baseline distance in canvas units at the size used; 0 without a font.
   float lineHeight() const;
   /// Height of all lines wrapped to the current rectangle width, in canvas units.
   float preferredHeight() const;

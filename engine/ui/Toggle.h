@@ -26,6 +26,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
   void SetIsOnWithoutNotify(bool on) { Set(on, false); }
   /// The group that keeps one toggle on; none when free.
   ToggleGroup* group() const { return _group.Get(); }
+  /// Moves the toggle to `group` (none: free), leaving its old group.
   void SetGroup(ToggleGroup* group);
 
   void Awake() override;

@@ -72,6 +72,7 @@ class UISystem : public WorldSystem, public OverlaySource {
   float dragThreshold = 10;
   /// The object that last received a select event; none when it is gone.
   GameObject* selected() const { return _selected.Get(); }
+  /// Moves the selection to `go` (none clears it), sending select events.
   void SetSelected(GameObject* go, PointerEventData* data = nullptr);
   /// Pointers now down or hovering (tests and diagnostics).
   const std::map<int, PointerEventData>& pointers() const { return _pointers; }
