@@ -6,7 +6,7 @@
 #include "game/props/MC_Knife.h"
 #include "game/props/MC_LockingDoor.h"
 #include "game/props/MC_Switches.h"
-#include "game/props/ZK_Collectibles.h"
+#include "game/props/ZK_Prop_Coin.h"
 #include "game/props/ZK_Prop_BoardTrap.h"
 #include "game/props/ZK_Prop_Blower.h"
 #include "game/props/ZK_Prop_EjectionBox.h"
