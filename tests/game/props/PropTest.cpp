@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "game/guards/LevelPieceFixture.h"
+#include "game/guards/MC_RoadPoint_Normal.h"
+#include "game/guards/MC_RoadPoint_WatiEvent.h"
 #include "game/guards/ZK_Guard_Patrol.h"
 #include "game/props/MC_Infrare_Line.h"
 #include "game/props/MC_Knife.h"
 #include "game/props/MC_LockingDoor.h"
-#include "game/props/MC_Switches.h"
+#include "game/props/MC_Switch_Blower.h"
+#include "game/props/MC_Switch_BoardTrap.h"
+#include "game/props/MC_Switch_Infrare.h"
+#include "game/props/MC_Switch_PowerGrid.h"
 #include "game/props/ZK_Prop_Coin.h"
 #include "game/props/ZK_Prop_BoardTrap.h"
 #include "game/props/ZK_Prop_Blower.h"
