@@ -10,10 +10,8 @@
 #include "game/guards/ZK_Guard_Patrol.h"
 #include "game/guards/ZK_Guard_Shout.h"
 #include "game/guards/ZK_Guard_Stand.h"
-#include "game/props/MC_LockingDoor.h"
 #include "game/props/ZK_Prop_Cage.h"
 #include "game/props/ZK_Prop_Infrared.h"
-#include "game/props/ZK_Prop_EventSources.h"
 
 namespace tiptoe::test {
 namespace {
