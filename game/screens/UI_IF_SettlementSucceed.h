@@ -1,2 +1,2 @@
 #pragma once
-#include "game/screens/UI_IF_Screens.h"
+#include "game/screens/UI_IF_ChestRoom.h"

@@ -31,7 +31,7 @@
 #include "game/screens/UI_Diplomats.h"
 #include "game/screens/UI_IF_Game.h"
 #include "game/screens/UI_IF_GameTop.h"
-#include "game/screens/UI_IF_Screens.h"
+#include "game/screens/UI_IF_ChestRoom.h"
 #include "support/ScreensFixture.h"
 
 namespace tiptoe::test {

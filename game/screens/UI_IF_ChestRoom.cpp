@@ -1,4 +1,4 @@
-#include "game/screens/UI_IF_Screens.h"
+#include "game/screens/UI_IF_ChestRoom.h"
 
 #include <algorithm>
 #include <cstdio>
