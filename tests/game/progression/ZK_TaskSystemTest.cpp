@@ -2,6 +2,7 @@
 // badge count, rewards taken once, and finished tasks stored by Uid.
 #include "ProgressionFixture.h"
 #include "game/level/ZK_SceneManager.h"
+#include "game/progression/ZK_Task_SkipMatch.h"
 
 namespace tiptoe::test {
 namespace {
