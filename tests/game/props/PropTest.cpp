@@ -1,22 +1,22 @@
 #include <gtest/gtest.h>
 
-#include "game/guards/LevelPieceFixture.h"
+#include "game/data/ZK_CoreData.h"
 #include "game/guards/ZK_Guard_Patrol.h"
+#include "game/level/ZK_FloorData.h"
+#include "game/player/MC_GetCurSpeed.h"
 #include "game/props/MC_Infrare_Line.h"
 #include "game/props/MC_Knife.h"
 #include "game/props/MC_LockingDoor.h"
 #include "game/props/MC_Switches.h"
 #include "game/props/ZK_Collectibles.h"
-#include "game/props/ZK_Prop_BoardTrap.h"
 #include "game/props/ZK_Prop_Blower.h"
+#include "game/props/ZK_Prop_BoardTrap.h"
 #include "game/props/ZK_Prop_EjectionBox.h"
 #include "game/props/ZK_Prop_EventSources.h"
 #include "game/props/ZK_Prop_Infrared.h"
 #include "game/props/ZK_Prop_LockingDoor.h"
 #include "game/props/ZK_Prop_PowerGrid.h"
-#include "game/data/ZK_CoreData.h"
-#include "game/level/ZK_FloorData.h"
-#include "game/player/MC_GetCurSpeed.h"
+#include "tests/game/guards/LevelPieceFixture.h"
 
 namespace tiptoe::test {
 namespace {

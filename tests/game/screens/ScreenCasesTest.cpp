@@ -32,7 +32,7 @@
 #include "game/screens/UI_IF_Game.h"
 #include "game/screens/UI_IF_GameTop.h"
 #include "game/screens/UI_IF_Screens.h"
-#include "support/ScreensFixture.h"
+#include "tests/support/ScreensFixture.h"
 
 namespace tiptoe::test {
 namespace {
