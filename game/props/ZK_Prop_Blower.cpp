@@ -1,7 +1,7 @@
 #include "game/props/ZK_Prop_Blower.h"
 
 #include "engine/physics/Rigidbody.h"
-#include "game/props/MC_Switches.h"
+#include "game/props/MC_Switch_Blower.h"
 #include "game/props/PropRules.h"
 
 namespace tiptoe {

@@ -4,7 +4,7 @@
 #include "game/guards/ZK_GuardBase.h"
 #include "game/player/ZK_Character.h"
 #include "game/player/ZK_Character2.h"
-#include "game/props/MC_Switches.h"
+#include "game/props/MC_Switch_PowerGrid.h"
 #include "game/props/PropRules.h"
 #include "game/props/ZK_Prop_Infrared.h"
 

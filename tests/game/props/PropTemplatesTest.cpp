@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "game/guards/MC_RoadPoint_WatiEvent.h"
 #include "game/guards/ZK_Guard_Patrol.h"
 #include "game/guards/ZK_Guard_Shout.h"
 #include "game/guards/ZK_Guard_Stand.h"
