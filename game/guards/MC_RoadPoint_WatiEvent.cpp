@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "game/guards/ZK_Guard_Shout.h"
-#include "game/props/ZK_Prop_EventSources.h"
+#include "game/guards/IRegisterEventTarget.h"
+#include "game/props/ZK_PropBase.h"
 
 namespace tiptoe {
 

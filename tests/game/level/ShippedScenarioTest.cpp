@@ -26,7 +26,7 @@
 #include "game/props/MC_Switch_Infrare.h"
 #include "game/props/ZK_Prop_Coin.h"
 #include "game/props/ZK_Prop_BoardTrap.h"
-#include "game/props/ZK_Prop_EventSources.h"
+#include "game/props/ZK_Prop_Decorate.h"
 #include "game/props/ZK_Prop_Infrared.h"
 #include "tests/game/level/GameRun.h"
 

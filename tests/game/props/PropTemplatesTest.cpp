@@ -9,9 +9,7 @@
 #include "game/guards/ZK_Guard_Patrol.h"
 #include "game/guards/ZK_Guard_Shout.h"
 #include "game/guards/ZK_Guard_Stand.h"
-#include "game/props/MC_LockingDoor.h"
 #include "game/props/ZK_Prop_Cage.h"
-#include "game/props/ZK_Prop_EventSources.h"
 #include "game/props/ZK_Prop_Infrared.h"
 #include "tests/game/guards/LevelPieceFixture.h"
 

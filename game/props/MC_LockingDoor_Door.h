@@ -1,6 +1,6 @@
 #pragma once
-// The two parts shared by the locked door and the cage: the key lying in the
-// level and the door that opens once the agent who carries it touches it.
+// The door part shared by the locked door and the cage: it opens once the
+// agent who carries the key touches it.
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -20,16 +20,6 @@ class MC_LockingDoor_Door : public Component {
   bool isOpen = false;
 
   void Init(IHasKey* prop, std::string name);
-  void OnTriggerEnter(Collider* other) override;
-};
-
-class MC_LockingDoor_Key : public Component {
-  TIPTOE_COMPONENT(MC_LockingDoor_Key)
-
- public:
-  IHasKey* _prop = nullptr;
-
-  void Init(IHasKey* prop);
   void OnTriggerEnter(Collider* other) override;
 };
 

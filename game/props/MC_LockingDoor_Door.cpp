@@ -1,4 +1,4 @@
-#include "game/props/MC_LockingDoor.h"
+#include "game/props/MC_LockingDoor_Door.h"
 
 #include "engine/physics/Collider.h"
 #include "game/player/ZK_Character.h"
@@ -27,19 +27,6 @@ void MC_LockingDoor_Door::OnTriggerEnter(Collider* other) {
   isOpen = true;
 }
 
-void MC_LockingDoor_Key::Init(IHasKey* prop) { _prop = prop; }
-
-void MC_LockingDoor_Key::OnTriggerEnter(Collider* other) {
-  if (!other || !_prop || !IsOnLayer(other, "Character")) return;
-  _prop->GetKey();
-  if (IsSecondAgent(other->gameObject())) {
-    if (auto* second = ZK_Character2::existing()) second->PlayAnimGetKey();
-  } else if (auto* agent = ZK_Character::existing()) {
-    agent->PlayAnimGetKey();
-  }
-}
-
 }  // namespace tiptoe
 
 TIPTOE_REGISTER_COMPONENT(tiptoe::MC_LockingDoor_Door, nullptr)
-TIPTOE_REGISTER_COMPONENT(tiptoe::MC_LockingDoor_Key, nullptr)
