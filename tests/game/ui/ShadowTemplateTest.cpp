@@ -7,7 +7,7 @@
 #include "engine/resources/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "support/GameFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace tiptoe::test {
 namespace {
