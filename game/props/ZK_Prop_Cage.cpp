@@ -3,7 +3,8 @@
 #include "game/core/GameHooks.h"
 #include "game/core/ZK_Game.h"
 #include "game/level/ZK_SceneManager.h"
-#include "game/props/MC_LockingDoor.h"
+#include "game/props/MC_LockingDoor_Door.h"
+#include "game/props/MC_LockingDoor_Key.h"
 
 namespace tiptoe {
 

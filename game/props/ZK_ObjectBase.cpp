@@ -1,9 +1,0 @@
-#include "game/props/ZK_ObjectBase.h"
-
-#include "game/level/ZK_ResourcePool.h"
-
-namespace tiptoe {
-
-void ZK_ObjectBase::Resource_Destory() { ZK_ResourcePool::instance()->SaveObject(this); }
-
-}  // namespace tiptoe
