@@ -19,6 +19,7 @@
 #include "game/data/SPlotPackageArchiveInfo.h"
 #include "game/level/ELevelType.h"
 #include "game/level/SChapterInfo.h"
+#include "game/level/SCurChapterInfo.h"
 #include "game/level/SLevelInfo.h"
 #include "game/level/SPlotPackageInfo.h"
 #include "game/player/ZK_LevelTilt.h"
