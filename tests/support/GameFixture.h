@@ -2,7 +2,7 @@
 // The engine fixture plus a clean slate of the game's singletons and static
 // registries before and after every test.
 #include "game/core/SingletonRegistry.h"
-#include "support/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace tiptoe::test {
 

@@ -10,7 +10,7 @@
 #include "game/core/GameHooks.h"
 #include "game/core/ZK_GameEvent.h"
 #include "game/level/ZK_SceneLoading.h"
-#include "game/level/GameRun.h"
+#include "tests/game/level/GameRun.h"
 
 namespace tiptoe::test {
 

@@ -2,9 +2,9 @@
 #include <filesystem>
 
 #include "game/core/GameHooks.h"
-#include "game/level/GameRun.h"
 #include "game/level/ZK_FloorData.h"
 #include "game/player/ZK_Import.h"
+#include "tests/game/level/GameRun.h"
 
 namespace tiptoe::test {
 namespace {

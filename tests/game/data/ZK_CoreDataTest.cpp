@@ -9,15 +9,15 @@
 
 #include "engine/core/Log.h"
 #include "game/DataModule/GameDataTable.h"
-#include "game/DataModule/TableRoot.h"
 #include "game/core/GameHooks.h"
 #include "game/core/ZK_GameEvent.h"
 #include "game/core/ZK_Time.h"
 #include "game/core/ZK_Tools.h"
 #include "game/data/ArchiveCodec.h"
-#include "game/data/ArchiveTestData.h"
 #include "game/data/ZK_CoreData.h"
-#include "support/GameFixture.h"
+#include "tests/game/DataModule/TableRoot.h"
+#include "tests/game/data/ArchiveTestData.h"
+#include "tests/support/GameFixture.h"
 
 namespace tiptoe::test {
 namespace {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "game/guards/LevelPieceFixture.h"
 #include "game/guards/MC_RoadPoint_Normal.h"
 #include "game/guards/MC_RoadPoint_Stand.h"
 #include "game/guards/MC_RoadPoint_WaitTime.h"
@@ -9,6 +8,7 @@
 #include "game/guards/ZK_Guard_Shout.h"
 #include "game/guards/ZK_Guard_Sleep.h"
 #include "game/guards/ZK_Guard_Stand.h"
+#include "tests/game/guards/LevelPieceFixture.h"
 
 namespace tiptoe::test {
 namespace {

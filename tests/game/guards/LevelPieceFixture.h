@@ -18,7 +18,7 @@
 #include "game/level/ZK_SceneManager.h"
 #include "game/player/ZK_Character.h"
 #include "game/props/ZK_PropManager.h"
-#include "support/GameFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace tiptoe::test {
 

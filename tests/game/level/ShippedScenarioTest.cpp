@@ -19,8 +19,8 @@
 #include "game/items/SkillScript.h"
 #include "game/items/ZK_ItemSystem.h"
 #include "game/items/ZK_SkillSystem.h"
-#include "game/level/GameRun.h"
 #include "game/level/ZK_FloorData.h"
+#include "game/progression/ZK_SkinSystem.h"
 #include "game/props/MC_Infrare_Line.h"
 #include "game/props/MC_Knife.h"
 #include "game/props/MC_Switch_Infrare.h"
@@ -28,7 +28,7 @@
 #include "game/props/ZK_Prop_Coin.h"
 #include "game/props/ZK_Prop_Decorate.h"
 #include "game/props/ZK_Prop_Infrared.h"
-#include "game/progression/ZK_SkinSystem.h"
+#include "tests/game/level/GameRun.h"
 
 namespace tiptoe::test {
 namespace {

@@ -10,12 +10,12 @@
 #include "engine/render/RenderSettings.h"
 #include "game/core/GameHooks.h"
 #include "game/items/ZK_SkillSystem.h"
-#include "game/level/GameRun.h"
 #include "game/level/ZK_EndGame.h"
 #include "game/level/ZK_FloorData.h"
 #include "game/level/ZK_SceneLoading.h"
 #include "game/player/ZK_Camera.h"
 #include "game/player/ZK_Character2.h"
+#include "tests/game/level/GameRun.h"
 
 namespace tiptoe::test {
 namespace {

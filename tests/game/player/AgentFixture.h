@@ -18,7 +18,7 @@
 #include "game/player/ZK_Character2.h"
 #include "game/player/ZK_Import.h"
 #include "game/player/ZK_LevelTilt.h"
-#include "support/GameFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace tiptoe::test {
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "game/guards/LevelPieceFixture.h"
+#include "game/data/ZK_CoreData.h"
 #include "game/guards/MC_RoadPoint_Normal.h"
 #include "game/guards/MC_RoadPoint_WatiEvent.h"
 #include "game/guards/ZK_Guard_Patrol.h"
+#include "game/level/ZK_FloorData.h"
+#include "game/player/MC_GetCurSpeed.h"
 #include "game/props/MC_Infrare_Line.h"
 #include "game/props/MC_Knife.h"
 #include "game/props/MC_LockingDoor_Door.h"
@@ -12,8 +14,8 @@
 #include "game/props/MC_Switch_BoardTrap.h"
 #include "game/props/MC_Switch_Infrare.h"
 #include "game/props/MC_Switch_PowerGrid.h"
-#include "game/props/ZK_Prop_BoardTrap.h"
 #include "game/props/ZK_Prop_Blower.h"
+#include "game/props/ZK_Prop_BoardTrap.h"
 #include "game/props/ZK_Prop_Coin.h"
 #include "game/props/ZK_Prop_EjectionBox.h"
 #include "game/props/ZK_Prop_Glass.h"
@@ -21,9 +23,7 @@
 #include "game/props/ZK_Prop_Infrared.h"
 #include "game/props/ZK_Prop_LockingDoor.h"
 #include "game/props/ZK_Prop_PowerGrid.h"
-#include "game/data/ZK_CoreData.h"
-#include "game/level/ZK_FloorData.h"
-#include "game/player/MC_GetCurSpeed.h"
+#include "tests/game/guards/LevelPieceFixture.h"
 
 namespace tiptoe::test {
 namespace {

@@ -34,7 +34,7 @@
 #include "game/screens/UI_IF_GameTop.h"
 #include "game/screens/UI_IF_SettlementSucceed.h"
 #include "game/screens/UI_Item_Chest.h"
-#include "support/ScreensFixture.h"
+#include "tests/support/ScreensFixture.h"
 
 namespace tiptoe::test {
 namespace {

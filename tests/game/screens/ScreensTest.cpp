@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/platform/Platform.h"
 #include "game/DataModule/GameDataTable.h"
 #include "game/screens/ScreenDriver.h"
 #include "game/screens/ScreenKit.h"
@@ -18,7 +18,7 @@
 #include "game/screens/UI_IF_Game.h"
 #include "game/screens/UI_IF_GameTop.h"
 #include "game/screens/UI_Item_Chest.h"
-#include "support/ScreensFixture.h"
+#include "tests/support/ScreensFixture.h"
 
 namespace tiptoe::test {
 namespace {

@@ -5,10 +5,10 @@
 
 #include "engine/platform/Platform.h"
 #include "game/core/ZK_Tools.h"
-#include "game/services/ServicesFixture.h"
 #include "game/progression/ZK_SkinSystem.h"
 #include "game/progression/ZK_TrailingSystem.h"
 #include "game/services/ZK_AD_Interface.h"
+#include "tests/game/services/ServicesFixture.h"
 
 namespace tiptoe::test {
 namespace {

@@ -18,7 +18,7 @@
 #include "game/ui/TextSpacing.h"
 #include "game/ui/UGUI_AutoTextHeight.h"
 #include "game/ui/UIUtils.h"
-#include "support/GameFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace tiptoe::test {
 
