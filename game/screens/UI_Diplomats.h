@@ -10,7 +10,7 @@
 #include "game/SUIFW/UIManager.h"
 #include "game/core/EventParam.h"
 #include "game/core/Singleton.h"
-#include "game/level/ELevelType.h"
+#include "game/types/ELevelType.h"
 
 namespace tiptoe {
 
