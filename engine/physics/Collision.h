@@ -26,7 +26,9 @@ struct Collision {
   /// The touching points of this step; empty for exit events.
   std::vector<ContactPoint> contacts;
 
+  /// How many touching points this step has.
   int contactCount() const { return static_cast<int>(contacts.size()); }
+  /// Touching point `index`, 0 <= index < contactCount().
   const ContactPoint& GetContact(int index) const { return contacts[static_cast<size_t>(index)]; }
 };
 

@@ -19,9 +19,11 @@ class LayerCollisionMatrix {
   /// Every layer collides with every layer.
   LayerCollisionMatrix();
 
+  /// True when layers `a` and `b` touch and report.
   bool Collide(int a, int b) const { return (_masks[a & 31] >> (b & 31)) & 1u; }
   /// Layers that `layer` collides with, as a bit mask.
   unsigned Mask(int layer) const { return _masks[layer & 31]; }
+  /// Makes layers `a` and `b` pass through each other (or collide again); layers outside 0..31 are ignored.
   void SetIgnore(int a, int b, bool ignore);
 
   /// Loads "Settings/Layers"; on a missing or malformed file logs an error

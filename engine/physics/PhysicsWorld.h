@@ -43,21 +43,27 @@ class PhysicsWorld final : public WorldSystem {
   /// Loads the collision matrix and takes in the bodies and colliders that
   /// are already active. One physics world exists at a time.
   PhysicsWorld();
+  /// Takes every body and collider out; they join the next physics world made.
   ~PhysicsWorld() override;
 
   /// The physics world that exists now, or nullptr.
   static PhysicsWorld* Current();
 
+  /// Syncs moved transforms, steps Bullet by `step` seconds, writes poses back, delivers events.
   void FixedStep(World& world, float step) override;
+  /// Re-filters the pairs of `go`'s colliders before the next query or step.
   void LayerChanged(GameObject& go) override;
 
   // ---- settings ----
+  /// Gravity in units/s².
   Vec3 gravity() const;
   /// (0, -9.81, 0) by default.
   void SetGravity(const Vec3& gravity);
+  /// Which layer pairs touch and report.
   const LayerCollisionMatrix& collisionMatrix() const;
   /// Replaces the matrix; touching pairs are re-filtered before the next step.
   void SetCollisionMatrix(const LayerCollisionMatrix& matrix);
+  /// Layers `a` and `b` pass through each other (or collide again).
   void IgnoreLayerCollision(int a, int b, bool ignore = true);
 
   // ---- queries (triggers are never hit) ----
@@ -78,7 +84,9 @@ class PhysicsWorld final : public WorldSystem {
   void SyncTransforms();
 
   // ---- diagnostics ----
+  /// Active colliders taking part.
   int colliderCount() const;
+  /// Active rigid bodies taking part.
   int bodyCount() const;
   /// Collider pairs touching (or overlapping) after the last step.
   size_t contactPairCount() const;
