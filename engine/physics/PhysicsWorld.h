@@ -6,9 +6,10 @@
 // PhysicsWorld::Current().
 //
 // Each fixed step: transforms moved or re-parented by code and colliders
-// resized since the last step are brought into the simulation, Bullet takes
-// one step, dynamic bodies write their pose back to their transforms, and the
-// trigger and collision events of the step are delivered (see ContactTracker):
+// resized since the last step are brought into the simulation (BodySync, which
+// rebuilds Bullet's side through ColliderAttachment), Bullet takes one step,
+// dynamic bodies write their pose back to their transforms, and the trigger
+// and collision events of the step are delivered (see ContactTracker):
 //  - events need a rigid body on at least one side (kinematic counts); two
 //    static colliders never report; a trigger reports every collider that
 //    enters it, trigger or not;
