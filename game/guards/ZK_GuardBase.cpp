@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "game/core/GameHooks.h"
 #include "game/core/ZK_Tools.h"
 #include "game/player/ZK_Character.h"
 #include "game/effects/ZK_Effect.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/core/GameHooks.h"
 #include "game/data/ZK_CoreData.h"
 #include "game/level/ZK_SceneManager.h"
+#include "game/localization/LanguageMgr.h"
 #include "game/progression/ZK_TaskSystem.h"
 
 namespace tiptoe {
@@ -20,7 +20,7 @@ void ZK_Task::Init(const DataModule::TableTaskData& data) {
 }
 
 std::string ZK_Task::TaskDescription() const {
-  return CallHookOr(GameHooks::Get().showText, std::string(), _taskDescription);
+  return LanguageMgr::GetInstance()->ShowText(_taskDescription);
 }
 
 bool ZK_Task::IsCompletedTask() {

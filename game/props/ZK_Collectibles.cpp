@@ -3,12 +3,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
-#include "game/core/GameHooks.h"
+#include "game/core/GameScreens.h"
 #include "game/data/ZK_CoreData.h"
 #include "game/effects/Zk_EffectManager.h"
 #include "game/level/ZK_SceneManager.h"
 #include "game/player/ZK_Character.h"
 #include "game/player/ZK_Character2.h"
+#include "game/progression/ZK_TrailingSystem.h"
 #include "game/props/PropRules.h"
 #include "game/props/ZK_PropManager.h"
 
@@ -62,7 +63,7 @@ void ZK_Prop_Coin::OnTriggerEnter(Collider* other) {
   // Only the first agent collects coins.
   if (!other || !IsFirstAgent(other->gameObject())) return;
   ZK_CoreData::instance()->AddGold(goldObj ? goldObj->_goldValue : 1);
-  CallHook(GameHooks::Get().refreshShowMoneyText, false);
+  GameScreens::Get().RefreshShowMoneyText(false);
   if (auto* agent = ZK_Character::existing()) agent->PlayAnimGetCoin();
   if (auto* manager = gameObject()->GetComponentInParent<ZK_PropManager>(true)) manager->RemoveProp(this);
   World::Current().Destroy(gameObject());
@@ -98,7 +99,7 @@ void ZK_Prop_RewardKey::Init() {
 void ZK_Prop_RewardKey::OnTriggerEnter(Collider* other) {
   if (!IsOnLayer(other, "Character") || !gameObject()->activeInHierarchy()) return;
   if (auto* scene = ZK_SceneManager::existing()) scene->AddCard();
-  CallHook(GameHooks::Get().keyNumberChanged);
+  GameScreens::Get().CB_KeyNumberChanged();
   gameObject()->SetActive(false);
   if (IsSecondAgent(other->gameObject())) {
     if (auto* second = ZK_Character2::existing()) second->PlayAnimGetCard();
@@ -113,7 +114,7 @@ void ZK_Prop_TryTrailing::Init() { FlattenParent(this); }
 
 void ZK_Prop_TryTrailing::OnTriggerEnter(Collider* other) {
   if (!IsOnLayer(other, "Character") || !gameObject()->activeInHierarchy()) return;
-  CallHook(GameHooks::Get().tryOutTrailing);
+  ZK_TrailingSystem::instance()->TryOutTrailing();
   gameObject()->SetActive(false);
   auto* agent = ZK_Character::existing();
   if (auto* effects = Zk_EffectManager::existing(); effects && agent)
