@@ -1,7 +1,6 @@
 // The game loop's state machine, run on the real start-up and main scene.
 #include <filesystem>
 
-#include "engine/platform/NativeBridge.h"
 #include "game/level/GameRun.h"
 #include "game/level/ZK_FloorData.h"
 #include "game/player/ZK_Import.h"
@@ -19,10 +18,6 @@ class ZK_GameTest : public GameRun {
   void SetUp() override {
     GameRun::SetUp();
     bridge = InstallScriptedBridge();
-  }
-  void TearDown() override {
-    GameRun::TearDown();
-    NativeBridge::Reset();
   }
   /// Level starts the analytics reported.
   int LevelStarts() const {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/platform/NativeBridge.h"
 #include "game/DataModule/GameDataTable.h"
 #include "game/DataModule/TableRoot.h"
 #include "game/audio/ZK_AudioPlayback.h"
@@ -38,10 +37,6 @@ class CoreDataTest : public GameFixture {
                                             }));
     bridge = InstallScriptedBridge();
     screens.Register();
-  }
-  void TearDown() override {
-    GameFixture::TearDown();
-    NativeBridge::Reset();
   }
   /// The analytics events the native side received, in order.
   std::vector<NativeCall> Analytics() const { return bridge->Calls("logEvent"); }

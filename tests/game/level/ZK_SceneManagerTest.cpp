@@ -5,7 +5,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/platform/NativeBridge.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
@@ -28,10 +27,6 @@ class ZK_SceneManagerTest : public GameRun {
   void SetUp() override {
     GameRun::SetUp();
     bridge = InstallScriptedBridge();
-  }
-  void TearDown() override {
-    GameRun::TearDown();
-    NativeBridge::Reset();
   }
   void BootToMain(GameBootOptions options = {}) {
     Boot(options);

@@ -10,7 +10,6 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/NativeBridge.h"
 #include "engine/resources/Template.h"
 #include "game/core/ZK_Game.h"
 #include "game/level/ZK_SceneManager.h"
@@ -66,11 +65,7 @@ class AgentFixture : public GameFixture {
     agent2 = Spawn<ZK_Character2>("Prefab/Character/Agent2/Agent2", {4, 1, 0});
     agent2->gameObject()->SetActive(false);
     states.clear();
-  }  void TearDown() override {
-    GameFixture::TearDown();
-    NativeBridge::Reset();
   }
-
 
   template <class T>
   T* Spawn(const char* path, Vec3 position) {

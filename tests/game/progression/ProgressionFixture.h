@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "engine/core/World.h"
-#include "engine/platform/NativeBridge.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
@@ -51,7 +50,6 @@ class ProgressionFixture : public GameFixture {
     std::error_code ec;
     if (!_tableRoot.empty()) std::filesystem::remove_all(_tableRoot, ec);
     GameFixture::TearDown();
-    NativeBridge::Reset();
   }
 
   /// Replaces table `name` ("TableSkinDrop") by `json` for this test; call before Start().
