@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "bench/HeadlessGame.h"
 #include "game/player/ZK_Character.h"
 #include "game/player/ZK_Character2.h"
+#include "tests/bench/HeadlessGame.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "engine/core/Log.h"
 #include "game/data/ArchiveCodec.h"
-#include "game/data/ArchiveTestData.h"
 #include "game/data/ZK_FileReadWirte.h"
+#include "tests/game/data/ArchiveTestData.h"
 
 namespace {
 

@@ -12,8 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "bench/AllocationCounter.h"
-#include "bench/HeadlessGame.h"
 #include "engine/resources/Template.h"
 #include "game/guards/ZK_ConeOfSight.h"
 #include "game/guards/ZK_GuardBase.h"
@@ -22,6 +20,8 @@
 #include "game/level/ZK_SceneManager.h"
 #include "game/player/ZK_Character2.h"
 #include "game/props/ZK_PropManager.h"
+#include "tests/bench/AllocationCounter.h"
+#include "tests/bench/HeadlessGame.h"
 
 namespace {
 

@@ -25,12 +25,12 @@
 
 #include <sys/resource.h>
 
-#include "bench/AllocationCounter.h"
-#include "bench/HeadlessGame.h"
 #include "engine/platform/Display.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/resources/Resources.h"
 #include "game/level/ZK_SceneManager.h"
+#include "tests/bench/AllocationCounter.h"
+#include "tests/bench/HeadlessGame.h"
 
 namespace tiptoe {
 namespace {

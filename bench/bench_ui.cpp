@@ -8,10 +8,10 @@
 
 #include <string>
 
-#include "bench/HeadlessGame.h"
 #include "engine/render/Overlay2D.h"
 #include "engine/ui/UISystem.h"
 #include "game/SUIFW/UIManager.h"
+#include "tests/bench/HeadlessGame.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build ccache pkg-config clang-14 glslang-tools
+  build-essential cmake ninja-build ccache pkg-config clang-14 glslang-tools python3
   libglm-dev libbullet-dev libsdl2-dev libsdl2-mixer-dev
   libsimdjson-dev nlohmann-json3-dev libstb-dev libfreetype-dev
   libgl-dev libegl-dev libgles-dev libgl1-mesa-dri

@@ -2,11 +2,22 @@
 """Writes the guard and prop templates under resources/Prefab/Guard and
 resources/Prefab/Props. The pieces are built from primitive meshes; keeping
 them in one script keeps sizes, colours and layers consistent between them.
-Run from the repository root: python3 scripts/make-guard-prop-templates.py"""
+
+    python3 scripts/make-guard-prop-templates.py [--check]
+
+--check writes nothing and fails when a committed file differs."""
 import json
 import os
+import sys
 
-ROOT = os.path.join(os.path.dirname(__file__), "..", "resources", "Prefab")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from generated import REPO, GeneratedFiles  # noqa: E402
+
+ROOT = os.path.join(REPO, "resources", "Prefab")
+files = GeneratedFiles(__file__)
+files.owns(os.path.join(ROOT, "Guard"), "*.json")
+files.owns(os.path.join(ROOT, "Props"), "*.json")
+files.owns(os.path.join(ROOT, "Props", "Materials"), "*.json")
 
 
 def solid(name, mesh, material, pos, scale, rot=None, color=None, children=None, extra=None):
@@ -31,11 +42,12 @@ def write(path, node):
         for comp in node["components"]:
             if comp["type"].startswith("ZK_Guard_"):
                 comp["_objHelmet"] = {"ref": "Guard/Helmet"}
-    full = os.path.join(ROOT, path + ".json")
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        json.dump(node, f, indent=1)
-        f.write("\n")
+    files.write_text(os.path.join(ROOT, path + ".json"), json.dumps(node, indent=1) + "\n")
+
+
+def load(path):
+    """A template as this run wrote it, to build a variant on."""
+    return json.loads(files.read_text(os.path.join(ROOT, path + ".json")))
 
 
 # ---------------------------------------------------------------- guards
@@ -102,7 +114,7 @@ write("Guard/Patrol", {"name": "PatrolGuard", "components": [{"type": "ZK_Guard_
                                         solid("Dizzy", "Sphere", "Materials/Coin", [0, 2.9, 0], [0.25, 0.25, 0.25])]),
                                     route([("normal", [0, 0, 6]), ("normal", [0, 0, 0])])]})
 # The dizzy marker starts hidden.
-p = json.load(open(os.path.join(ROOT, "Guard/Patrol.json")))
+p = load("Guard/Patrol")
 p["children"][1]["children"][-1]["active"] = False
 write("Guard/Patrol", p)
 
@@ -110,7 +122,7 @@ write("Guard/Patrol", p)
 # forward) until one of the point's event sources fires, walks out to P2 and
 # back, and waits again. Levels fill "RoadPoint/P1"'s eventObjList with the
 # decorations, glass or guard triggers it listens to, and move the points.
-oncall = json.load(open(os.path.join(ROOT, "Guard/Patrol.json")))
+oncall = load("Guard/Patrol")
 oncall["name"] = "PatrolOnCallGuard"
 oncall["children"][2] = route([("event", [0, 0, 0.01]), ("normal", [0, 0, 6])])
 write("Guard/PatrolOnCall", oncall)
@@ -130,7 +142,7 @@ write("Guard/Shout", {"name": "ShoutGuard", "components": [{"type": "ZK_Guard_Sh
 
 # A shout guard pacing back and forth between two points 6 units apart
 # (levels move "RoadPoint/P1" and "RoadPoint/P2"), watching ahead as it walks.
-pacing = json.load(open(os.path.join(ROOT, "Guard/Shout.json")))
+pacing = load("Guard/Shout")
 pacing["name"] = "ShoutPatrolGuard"
 pacing["children"][2] = route([("normal", [0, 0, 6]), ("normal", [0, 0, 0])])
 write("Guard/ShoutPatrol", pacing)
@@ -138,7 +150,7 @@ write("Guard/ShoutPatrol", pacing)
 # A patrol guard held back for an alarm: it waits at its first point until one
 # of that point's event sources fires (a shout guard, glass; levels list them in
 # "RoadPoint/P1"), then walks to its second point and stands watch there for good.
-on_alarm = json.load(open(os.path.join(ROOT, "Guard/Patrol.json")))
+on_alarm = load("Guard/Patrol")
 on_alarm["name"] = "PatrolOnAlarmGuard"
 on_alarm["children"][2] = route([("event", [0, 0, 0.01]), ("stand", [0, 0, 6])])
 write("Guard/PatrolOnAlarm", on_alarm)
@@ -146,7 +158,7 @@ write("Guard/PatrolOnAlarm", on_alarm)
 # A patrol guard on a post: walks to its one stand point and watches from there
 # for good, facing that point's forward; levels turn "StartPoint" and
 # "RoadPoint/P1" to aim it. Unlike a stand guard, its cone catches.
-post = json.load(open(os.path.join(ROOT, "Guard/Patrol.json")))
+post = load("Guard/Patrol")
 post["name"] = "PatrolPostGuard"
 post["children"][2] = route([("stand", [0, 0, 0.01])])
 write("Guard/PatrolPost", post)
@@ -154,7 +166,7 @@ write("Guard/PatrolPost", post)
 # A patrol guard walking a loop of four points (a square 6 units a side, round
 # to its start), so it circles a block instead of pacing one line; levels move
 # "RoadPoint/P1".."P4" to fit the block.
-loop = json.load(open(os.path.join(ROOT, "Guard/Patrol.json")))
+loop = load("Guard/Patrol")
 loop["name"] = "PatrolLoopGuard"
 loop["children"][2] = route([("normal", [6, 0, 0]), ("normal", [6, 0, 6]), ("normal", [0, 0, 6]), ("normal", [0, 0, 0])])
 write("Guard/PatrolLoop", loop)
@@ -162,7 +174,7 @@ write("Guard/PatrolLoop", loop)
 # A patrol guard that stops at both ends of its line for a while before
 # turning back (wait-time points, 2 s unless a level sets "_waitTime" on
 # "RoadPoint/P1" or "P2"), so its back is turned for a known time.
-wait = json.load(open(os.path.join(ROOT, "Guard/Patrol.json")))
+wait = load("Guard/Patrol")
 wait["name"] = "PatrolWaitGuard"
 wait["children"][2] = route([("wait", [0, 0, 6]), ("wait", [0, 0, 0])])
 for point in wait["children"][2]["children"]:
@@ -183,7 +195,8 @@ write("Guard/Sleep", {"name": "SleepGuard",
                                        solid("Zzz", "Sphere", "Materials/Coin", [0, 1.6, 0], [0.3, 0.3, 0.3], color="#B8D8FF"),
                                        solid("Zone", "Box", "Prefab/Props/Materials/SleepZone", [0, 0.015, 0],
                                              [SLEEP_ZONE, 0.01, SLEEP_ZONE])]}]})
-print("guards written")
+if not files.check:
+    print("guards written")
 
 
 # ---------------------------------------------------------------- props
@@ -194,11 +207,8 @@ MAT = "Prefab/Props/Materials/"
 def material(name, shader, color, extra=None):
     props = {"_Color": color}
     props.update(extra or {})
-    full = os.path.join(ROOT, "Props", "Materials", name + ".json")
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        json.dump({"shader": "Shaders/" + shader, "properties": props}, f)
-        f.write("\n")
+    files.write_text(os.path.join(ROOT, "Props", "Materials", name + ".json"),
+                     json.dumps({"shader": "Shaders/" + shader, "properties": props}) + "\n")
 
 
 material("SwitchOn", "Standard", "#3DDC84", {"_EmissionColor": [0.05, 0.3, 0.1, 0]})
@@ -507,4 +517,6 @@ write("Props/TryTrailing", {"name": "TryTrailing", "children": [
 
 # The spot light of dark levels follows the agent.
 write("Props/SpotLight", {"name": "SpotLight", "components": [{"type": "MC_SpotLight"}]})
-print("props written")
+if not files.check:
+    print("props written")
+files.finish()

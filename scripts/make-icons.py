@@ -5,7 +5,9 @@ Reward/ (the coin), UI/ (the claimed tick, the padlock, a burst) and App/ (the
 program's own icon). Standard library only: shapes are signed-distance
 functions sampled once per pixel with a one-pixel soft edge.
 
-Run from the repository root: python3 scripts/make-icons.py
+    python3 scripts/make-icons.py [--check]
+
+--check writes nothing and fails when a committed file differs.
 """
 import math
 import os
@@ -13,10 +15,11 @@ import struct
 import sys
 import zlib
 
-sys.path.insert(0, os.path.dirname(__file__))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from generated import REPO, GeneratedFiles  # noqa: E402
 from progression_looks import SKINS, TRAILS, rgb  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(__file__), "..", "resources", "Image", "Icon")
+ROOT = os.path.join(REPO, "resources", "Image", "Icon")
 SIZE = 128
 
 
@@ -30,19 +33,25 @@ class Canvas:
         r, g, b = (c / 255.0 for c in colour)
         x0, y0, x1, y1 = (max(0, int(box[0]) - 2), max(0, int(box[1]) - 2),
                           min(self.w, int(box[2]) + 3), min(self.h, int(box[3]) + 3))
+        px = self.px
         for y in range(y0, y1):
             row = y * self.w
+            cy = y + 0.5
             for x in range(x0, x1):
-                d = sdf(x + 0.5, y + 0.5)
+                d = sdf(x + 0.5, cy)
                 if d >= 0.5:
                     continue
                 a = alpha * (1.0 if d <= -0.5 else 0.5 - d)
-                p = self.px[row + x]
-                out_a = a + p[3] * (1 - a)
+                p = px[row + x]
+                below, keep = p[3], 1 - a
+                out_a = a + below * keep
                 if out_a <= 0:
                     continue
-                for i, c in enumerate((r, g, b)):
-                    p[i] = (c * a + p[i] * p[3] * (1 - a)) / out_a
+                # Each channel over what lies below it; the products stay in this
+                # order, as another order would move the pictures' last bits.
+                p[0] = (r * a + p[0] * below * keep) / out_a
+                p[1] = (g * a + p[1] * below * keep) / out_a
+                p[2] = (b * a + p[2] * below * keep) / out_a
                 p[3] = out_a
 
     # primitives (pixel coordinates, y down)
@@ -85,20 +94,27 @@ class Canvas:
         self.shape(lambda x, y: abs(math.hypot(x - cx, y - cy) - rad) - width / 2, colour,
                    (cx - rad - width, cy - rad - width, cx + rad + width, cy + rad + width), alpha)
 
-    def save(self, path):
-        os.makedirs(os.path.dirname(path), exist_ok=True)
+    def png(self):
+        """The picture as a PNG file's bytes (8-bit RGBA, no filter)."""
         raw = bytearray()
+        # Pictures repeat few channel values: each is turned into a byte once.
+        byte = _ChannelBytes()
         for y in range(self.h):
             raw.append(0)
-            for x in range(self.w):
-                p = self.px[y * self.w + x]
-                raw += bytes(int(round(max(0, min(1, v)) * 255)) for v in p)
+            for p in self.px[y * self.w:(y + 1) * self.w]:
+                raw += bytes(map(byte.__getitem__, p))
         def chunk(tag, data):
             return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
         png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 6, 0, 0, 0))
-        png += chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b"")
-        with open(path, "wb") as f:
-            f.write(png)
+        return png + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b"")
+
+
+class _ChannelBytes(dict):
+    """A channel value (0..1, clamped) to its byte, remembered once asked."""
+
+    def __missing__(self, v):
+        b = self[v] = int(round(max(0, min(1, v)) * 255))
+        return b
 
 
 def _seg_dist(x, y, a, b):
@@ -471,33 +487,40 @@ def app_icon():
 
 
 def main():
+    files = GeneratedFiles(__file__)
+    for folder in ("App", "Skin", "Trailing", "Skill", "Plot", "PlotBG", "Reward", "UI"):
+        files.owns(os.path.join(ROOT, folder), "*.png")
+
+    def save(cv, folder, name):
+        files.write_bytes(os.path.join(ROOT, folder, name + ".png"), cv.png())
+
     count = 0
-    os.makedirs(os.path.join(ROOT, "App"), exist_ok=True)
-    app_icon().save(os.path.join(ROOT, "App", "Tiptoe.png"))
+    save(app_icon(), "App", "Tiptoe")
     count += 1
     for name, look in SKINS.items():
-        skin_icon(name, look).save(os.path.join(ROOT, "Skin", "Skin_%s.png" % name))
-        boss_icon(name, look).save(os.path.join(ROOT, "Skin", "Boss_%s.png" % name))
+        save(skin_icon(name, look), "Skin", "Skin_" + name)
+        save(boss_icon(name, look), "Skin", "Boss_" + name)
         count += 2
     for name, look in TRAILS.items():
-        trail_icon(name, look).save(os.path.join(ROOT, "Trailing", "Trailing_%s.png" % name))
+        save(trail_icon(name, look), "Trailing", "Trailing_" + name)
         count += 1
     for kind in ("Gun", "Reducer", "Potion", "Shoe", "Briefcase"):
-        skill_icon(kind).save(os.path.join(ROOT, "Skill", "Skill_%s.png" % kind))
+        save(skill_icon(kind), "Skill", "Skill_" + kind)
         count += 1
     for name in PLOTS:
-        plot_icon(name).save(os.path.join(ROOT, "Plot", "Plot_%s.png" % name))
-        plot_background(name).save(os.path.join(ROOT, "PlotBG", "PlotBG_%s.png" % name))
+        save(plot_icon(name), "Plot", "Plot_" + name)
+        save(plot_background(name), "PlotBG", "PlotBG_" + name)
         count += 2
-    coin_icon().save(os.path.join(ROOT, "Reward", "Gold.png"))
-    os.makedirs(os.path.join(ROOT, "UI"), exist_ok=True)
+    save(coin_icon(), "Reward", "Gold")
     for name, paint in (("Check", check_icon), ("Lock", lock_icon), ("Burst", burst_icon)):
-        paint().save(os.path.join(ROOT, "UI", name + ".png"))
+        save(paint(), "UI", name)
         count += 1
     for name, cv in wardrobe_ui_icons().items():
-        cv.save(os.path.join(ROOT, "UI", name + ".png"))
+        save(cv, "UI", name)
         count += 1
-    print("wrote %d icons" % (count + 1))
+    if not files.check:
+        print("wrote %d icons" % (count + 1))
+    files.finish()
 
 
 if __name__ == "__main__":

@@ -8,16 +8,19 @@ around the agent's centre (the agent is a capsule 2 units tall, so the feet are
 at y = -1). The agent puts it under its model root and the floor uses the same
 template, scaled up, as a chapter boss.
 
-Run from the repository root: python3 scripts/make-skin-templates.py
+    python3 scripts/make-skin-templates.py [--check]
+
+--check writes nothing and fails when a committed file differs.
 """
 import json
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(__file__))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from generated import REPO, GeneratedFiles  # noqa: E402
 from progression_looks import SKINS, TRAILS  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(__file__), "..", "resources")
+ROOT = os.path.join(REPO, "resources")
 
 
 def part(name, mesh, colour, position, scale, rotation=None):
@@ -184,20 +187,23 @@ def footprint_template():
     ]}
 
 
-def write(path, data):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
-
-
 def main():
+    files = GeneratedFiles(__file__)
+
+    def write(path, data):
+        files.write_text(path, json.dumps(data, indent=1) + "\n")
+
+    characters, effects = os.path.join(ROOT, "Prefab", "Character"), os.path.join(ROOT, "Prefab", "Effect")
+    files.owns(characters, "Character_*.json")
+    files.owns(effects, "Trailing_*.json")
     for name, look in SKINS.items():
-        write(os.path.join(ROOT, "Prefab", "Character", "Character_%s.json" % name), skin_template(name, look))
+        write(os.path.join(characters, "Character_%s.json" % name), skin_template(name, look))
     for name, look in TRAILS.items():
-        write(os.path.join(ROOT, "Prefab", "Effect", "Trailing_%s.json" % name), trail_template(name, look))
-    write(os.path.join(ROOT, "Prefab", "Effect", "Footprint.json"), footprint_template())
-    print("wrote %d skin and %d trail templates" % (len(SKINS), len(TRAILS)))
+        write(os.path.join(effects, "Trailing_%s.json" % name), trail_template(name, look))
+    write(os.path.join(effects, "Footprint.json"), footprint_template())
+    if not files.check:
+        print("wrote %d skin and %d trail templates" % (len(SKINS), len(TRAILS)))
+    files.finish()
 
 
 if __name__ == "__main__":

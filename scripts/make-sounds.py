@@ -7,14 +7,20 @@ clipping. Mono 16-bit; the loops wrap their own tails around, so they repeat
 without a click. Pure Python, no dependencies: run it again after changing a
 number here and commit the WAVs.
 
-    python3 scripts/make-sounds.py [output folder]
+    python3 scripts/make-sounds.py [--check] [output folder]
+
+--check writes nothing and fails when a committed file differs.
 """
+import io
 import math
 import os
 import random
 import struct
 import sys
 import wave
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from generated import REPO, GeneratedFiles  # noqa: E402
 
 TAU = 2 * math.pi
 
@@ -49,15 +55,18 @@ class Track:
             elif i < n:
                 self.buf[i] += v
 
-    def write(self, path, peak=0.7):
+    def wav(self, peak=0.7):
+        """The track as a WAV file's bytes, its loudest sample at `peak`."""
         top = max(1e-9, max(abs(v) for v in self.buf))
         scale = peak / top
         data = b"".join(struct.pack("<h", int(max(-1, min(1, v * scale)) * 32767)) for v in self.buf)
-        with wave.open(path, "wb") as w:
+        out = io.BytesIO()
+        with wave.open(out, "wb") as w:
             w.setnchannels(1)
             w.setsampwidth(2)
             w.setframerate(self.rate)
             w.writeframes(data)
+        return out.getvalue()
 
 
 def voice(freq, seconds, rate, attack=0.01, decay=4.0, shape="sine", vibrato=0.0, gain=1.0, glide=None):
@@ -175,12 +184,14 @@ def effects(rate):
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "resources", "Audio", "Clips")
-    os.makedirs(out, exist_ok=True)
-    main_theme(16000).write(os.path.join(out, "BGM.wav"), peak=0.55)
-    gift_theme(16000).write(os.path.join(out, "OpenGift.wav"), peak=0.55)
+    files = GeneratedFiles(__file__)
+    out = files.args[0] if files.args else os.path.join(REPO, "resources", "Audio", "Clips")
+    files.owns(out, "*.wav")
+    files.write_bytes(os.path.join(out, "BGM.wav"), main_theme(16000).wav(peak=0.55))
+    files.write_bytes(os.path.join(out, "OpenGift.wav"), gift_theme(16000).wav(peak=0.55))
     for name, tr in effects(22050).items():
-        tr.write(os.path.join(out, name + ".wav"), peak=0.6)
+        files.write_bytes(os.path.join(out, name + ".wav"), tr.wav(peak=0.6))
+    files.finish()
 
 
 if __name__ == "__main__":

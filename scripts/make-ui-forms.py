@@ -6,12 +6,18 @@ forms (FORMS: name -> tree) and the registry names it adds (ENTRIES); a
 module may also hold cell templates that forms clone (ITEMS: name -> tree,
 written to resources/SUIFW/Items/) and, where a template file is named
 other than its registry name, FILES: name -> file name.
-Run from the repository root."""
+
+    python3 scripts/make-ui-forms.py [--check]
+
+--check writes nothing and fails when a committed file differs."""
 import glob, importlib, json, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-OUT = "resources/SUIFW/Forms"
-ITEMS_OUT = "resources/SUIFW/Items"
+from generated import REPO, GeneratedFiles  # noqa: E402
+
+OUT = os.path.join(REPO, "resources/SUIFW/Forms")
+ITEMS_OUT = os.path.join(REPO, "resources/SUIFW/Items")
+files = GeneratedFiles(__file__)
 
 FORMS, ENTRIES, ITEMS = {}, [], {}
 # Registry name -> template file name, where a module names the file otherwise.
@@ -29,21 +35,16 @@ for path in sorted(glob.glob(os.path.join(os.path.dirname(os.path.abspath(__file
     ITEMS.update(getattr(module, "ITEMS", {}))
     FILES.update(getattr(module, "FILES", {}))
 
-os.makedirs(OUT, exist_ok=True)
 for name, tree in FORMS.items():
-    with open(os.path.join(OUT, FILES.get(name, name) + ".json"), "w", encoding="utf-8") as f:
-        json.dump(tree, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    files.write_text(os.path.join(OUT, FILES.get(name, name) + ".json"),
+                     json.dumps(tree, ensure_ascii=False, indent=1) + "\n")
 
-os.makedirs(ITEMS_OUT, exist_ok=True)
 for name, tree in ITEMS.items():
-    with open(os.path.join(ITEMS_OUT, name + ".json"), "w", encoding="utf-8") as f:
-        json.dump(tree, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    files.write_text(os.path.join(ITEMS_OUT, name + ".json"), json.dumps(tree, ensure_ascii=False, indent=1) + "\n")
 
-table_path = "resources/SUIFW/Json/UIFormsConfigInfo.json"
-with open(table_path, encoding="utf-8") as f:
-    table = json.load(f)
+# The table also lists forms made by hand: their rows are kept as they stand.
+table_path = os.path.join(REPO, "resources/SUIFW/Json/UIFormsConfigInfo.json")
+table = json.loads(files.read_text(table_path))
 rows = {e["Key"]: e for e in table["ConfigInfo"]}
 for name in ENTRIES:
     path = "SUIFW/Forms/" + FILES.get(name, name)
@@ -51,6 +52,6 @@ for name in ENTRIES:
         rows[name]["Value"] = path
     else:
         table["ConfigInfo"].append({"Key": name, "Value": path})
-with open(table_path, "w", encoding="utf-8") as f:
-    f.write('{\n  "ConfigInfo": [\n' + ",\n".join(
-        "    " + json.dumps(e, ensure_ascii=False) for e in table["ConfigInfo"]) + "\n  ]\n}\n")
+files.write_text(table_path, '{\n  "ConfigInfo": [\n' + ",\n".join(
+    "    " + json.dumps(e, ensure_ascii=False) for e in table["ConfigInfo"]) + "\n  ]\n}\n")
+files.finish()

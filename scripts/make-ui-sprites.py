@@ -6,19 +6,26 @@ glyph icons of the buttons (gear, back, restart, close, check, star, lock,
 home, key card) and the chest-room effects (glow, rays, sparkle).
 
 Standard library only; shares the signed-distance canvas of make-icons.py.
-Run from the repository root: python3 scripts/make-ui-sprites.py
+
+    python3 scripts/make-ui-sprites.py [--check]
+
+--check writes nothing and fails when a committed file differs.
 """
 import importlib.util
 import math
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from generated import REPO, GeneratedFiles  # noqa: E402
+
 _spec = importlib.util.spec_from_file_location("make_icons", os.path.join(HERE, "make-icons.py"))
 icons = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(icons)
 Canvas = icons.Canvas
 
-OUT = os.path.join(HERE, "..", "resources", "Image", "UI")
+OUT = os.path.join(REPO, "resources", "Image", "UI")
 WHITE = (255, 255, 255)
 
 
@@ -171,9 +178,13 @@ def main():
         "Sparkle": star(64, 4, 0.3),
     }
     sprites["Dot"].circle(32, 32, 29, WHITE)
+    files = GeneratedFiles(__file__)
+    files.owns(OUT, "*.png")
     for name, cv in sprites.items():
-        cv.save(os.path.join(OUT, name + ".png"))
-    print("wrote %d UI sprites" % len(sprites))
+        files.write_bytes(os.path.join(OUT, name + ".png"), cv.png())
+    if not files.check:
+        print("wrote %d UI sprites" % len(sprites))
+    files.finish()
 
 
 if __name__ == "__main__":

@@ -14,9 +14,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/physics/BodyState.h"
+#include "engine/physics/BodySync.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/CapsuleBoxAlgorithm.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ColliderAttachment.h"
 #include "engine/physics/ColliderState.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/RayFan.h"
@@ -31,18 +33,6 @@ const LayerCollisionMatrix* gMatrix = nullptr;
 
 // Broadphase length of a ray with no maximum distance.
 constexpr float kFarRay = 1e6f;
-// Below these speeds (units/s, rad/s) a body counts as resting and may fall asleep.
-constexpr float kSleepLinear = 0.1f;
-constexpr float kSleepAngular = 0.1f;
-// A body resting this long (seconds) falls asleep; Bullet's own two seconds
-// keep settled crates busy far longer than a player could tell.
-constexpr float kSleepDelay = 0.5f;
-// A kinematic body moved further than this in one step (units, radians) was
-// placed, not driven: it jumps there and throws nothing.
-constexpr float kTeleportDistance = 1.f;
-constexpr float kTeleportAngle = 0.5f;
-// Bullet shapes never get thinner than this (a box may shrink to nothing).
-constexpr float kMinHalfSize = 1e-4f;
 
 PhysicsObjectInfo* InfoOf(const btCollisionObject* o) { return static_cast<PhysicsObjectInfo*>(o->getUserPointer()); }
 
@@ -97,76 +87,6 @@ bool MixedMaterialContact(btManifoldPoint& cp, const btCollisionObjectWrapper* w
   return true;
 }
 
-btCollisionShape* MakeShape(const ColliderGeometry& g) {
-  switch (g.kind) {
-    case ShapeKind::Box: return new btBoxShape(ToBt(glm::max(g.halfExtents, Vec3(kMinHalfSize))));
-    case ShapeKind::Sphere: return new btSphereShape(std::max(g.radius, kMinHalfSize));
-    case ShapeKind::Capsule: {
-      float r = std::max(g.radius, kMinHalfSize), h = 2.f * g.halfSegment;
-      if (g.capsuleAxis == 0) return new btCapsuleShapeX(r, h);
-      if (g.capsuleAxis == 2) return new btCapsuleShapeZ(r, h);
-      return new btCapsuleShape(r, h);
-    }
-  }
-  return nullptr;
-}
-
-uint64_t ChainHash(const Transform* t) {
-  uint64_t h = 1469598103934665603ull;
-  for (; t; t = t->parent()) {
-    h ^= reinterpret_cast<uintptr_t>(t);
-    h *= 1099511628211ull;
-  }
-  return h;
-}
-
-int Depth(const Transform* t) {
-  int d = 0;
-  for (t = t->parent(); t; t = t->parent()) ++d;
-  return d;
-}
-
-// A part's pose relative to its body, recomputed from world poses, wobbles in
-// the last bits; only a real change (0.1 mm, 0.1 degree) rebuilds the body.
-bool NearlySame(const Vec3& a, const Vec3& b) { return glm::dot(a - b, a - b) < 1e-8f; }
-bool NearlySame(const Quat& a, const Quat& b) { return std::fabs(glm::dot(a, b)) > 1.f - 1e-6f; }
-
-// Unity-style drag (speed divided by 1 + drag * dt per step) as Bullet's
-// damping, which scales the speed by (1 - damping)^dt.
-float BulletDamping(float drag, float step) {
-  if (drag <= 0 || step <= 0) return 0;
-  float perStep = 1.f / (1.f + drag * step);
-  return std::clamp(1.f - std::pow(perStep, 1.f / step), 0.f, 1.f);
-}
-
-Vec3 Factors(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyConstraints y, RigidbodyConstraints z) {
-  return Vec3(HasAll(c, x) ? 0.f : 1.f, HasAll(c, y) ? 0.f : 1.f, HasAll(c, z) ? 0.f : 1.f);
-}
-
-// Inertia of the parts about the centre of mass `com` (object space), mass
-// shared by volume: each part's own inertia turned into the object's axes,
-// plus the parallel-axis term. Bullet takes a diagonal tensor; the products
-// of inertia of unusual part layouts are dropped. (Bullet's compound uses the
-// bounding box instead, which gives a ball the spin of a cube.)
-btVector3 PartsInertia(const std::vector<ColliderState*>& parts, const Vec3& com, float mass) {
-  float total = 0;
-  for (const ColliderState* p : parts) total += std::max(p->geometry.Volume(), 1e-9f);
-  glm::mat3 tensor(0.f);
-  for (const ColliderState* p : parts) {
-    float m = mass * std::max(p->geometry.Volume(), 1e-9f) / total;
-    btVector3 own;
-    p->shape->calculateLocalInertia(m, own);
-    glm::mat3 r = glm::mat3_cast(p->localRotation);
-    glm::mat3 local(0.f);
-    local[0][0] = own.x();
-    local[1][1] = own.y();
-    local[2][2] = own.z();
-    Vec3 d = p->localPosition - com;
-    tensor += r * local * glm::transpose(r) + m * (glm::dot(d, d) * glm::mat3(1.f) - glm::outerProduct(d, d));
-  }
-  return btVector3(tensor[0][0], tensor[1][1], tensor[2][2]);
-}
-
 // Kinematic bodies are driven by us: during a step each one stays at the pose
 // it had and moves with the velocity that takes it to where code put it, so
 // what rests on it is carried by the contact (friction included); it reaches
@@ -192,13 +112,11 @@ struct PhysicsWorld::Impl {
   PairFilter filter;
   CapsuleBoxAlgorithm::CreateFunc capsuleBox, boxCapsule;
   LayerCollisionMatrix matrix;
-  Vec3 gravity{0, -9.81f, 0};
-  float dampingStep = 0.02f;
+  ColliderAttachment attachment{world, matrix};
+  BodySync sync{world, attachment};
 
   std::vector<ColliderState*> colliders;
   std::vector<BodyState*> bodies;
-  // Shapes a compound may still point at until its body is rebuilt.
-  std::vector<btCollisionShape*> retiredShapes;
   // States removed while events were being delivered: a handler up the stack may still hold them.
   std::vector<ColliderState*> retiredColliders;
   std::vector<BodyState*> retiredBodies;
@@ -225,7 +143,6 @@ struct PhysicsWorld::Impl {
     boxCapsule.m_swapped = true;
     dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &capsuleBox);
     dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, &boxCapsule);
-    world.setGravity(ToBt(gravity));
     world.setForceUpdateAllAabbs(false);  // static scenery is updated when it moves
     world.getPairCache()->setOverlapFilterCallback(&filter);
     savedContactAdded = gContactAddedCallback;
@@ -239,26 +156,25 @@ struct PhysicsWorld::Impl {
     gCompoundChildShapePairCallback = &ChildShapesCollide;
     gCompoundCompoundChildShapePairCallback = &ChildShapesCollide;
     savedDeactivationTime = gDeactivationTime;
-    gDeactivationTime = kSleepDelay;
+    gDeactivationTime = BodySync::kSleepDelay;
     gMatrix = &matrix;
   }
 
   ~Impl() {
     for (ColliderState* c : colliders) {
       c->collider->_state = nullptr;
-      DestroyOwnObject(c);
+      attachment.DestroyOwnObject(c);
       delete c->shape;
       delete c;
     }
     for (BodyState* b : bodies) {
       b->rigidbody->_state = nullptr;
-      DestroyBody(b);
+      attachment.DestroyBody(b);
       delete b;
     }
     FreeRetired();
     // Shapes replaced since the last step; no object refers to them any more.
-    for (btCollisionShape* s : retiredShapes) delete s;
-    retiredShapes.clear();
+    attachment.FreeRetiredShapes();
     contacts.Clear();
     gContactAddedCallback = savedContactAdded;
     gCalculateCombinedFrictionCallback = savedFriction;
@@ -270,14 +186,6 @@ struct PhysicsWorld::Impl {
   }
 
   // ------------------------------------------------------------ membership
-
-  static BodyState* FindBody(const Component* c) {
-    for (Transform* t = c->transform(); t; t = t->parent())
-      for (const auto& comp : t->gameObject()->components())
-        if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->_state) return rb->_state;
-    return nullptr;
-  }
-
   void AddCollider(Collider* col) {
     dirty = true;
     auto* c = new ColliderState;
@@ -286,11 +194,11 @@ struct PhysicsWorld::Impl {
     c->serial = nextSerial++;
     c->layer = col->gameObject()->layer();
     c->trigger = col->isTrigger();
-    c->chain = ChainHash(col->transform());
+    c->chain = ColliderAttachment::ChainHash(col->transform());
     c->index = static_cast<int>(colliders.size());
     colliders.push_back(c);
     col->_state = c;
-    Attach(c, FindBody(col));
+    attachment.Attach(c, ColliderAttachment::FindBody(col));
   }
 
   void RemoveCollider(Collider* col) {
@@ -298,11 +206,10 @@ struct PhysicsWorld::Impl {
     if (!c) return;
     dirty = true;
     col->_state = nullptr;
-    if (c->built) WakeAround(c->geometry);
-    Detach(c);
-    DestroyOwnObject(c);
-    if (c->shape) retiredShapes.push_back(c->shape);
-    c->shape = nullptr;
+    if (c->built) sync.WakeAround(c->geometry);
+    attachment.Detach(c);
+    attachment.DestroyOwnObject(c);
+    attachment.RetireShape(c);
     colliders.back()->index = c->index;
     colliders[c->index] = colliders.back();
     colliders.pop_back();
@@ -318,8 +225,8 @@ struct PhysicsWorld::Impl {
     auto* b = new BodyState;
     b->rigidbody = rb;
     b->owner = b;
-    b->chain = ChainHash(rb->transform());
-    b->depth = Depth(rb->transform());
+    b->chain = ColliderAttachment::ChainHash(rb->transform());
+    b->depth = ColliderAttachment::Depth(rb->transform());
     b->index = static_cast<int>(bodies.size());
     bodies.push_back(b);
     rb->_state = b;
@@ -337,13 +244,13 @@ struct PhysicsWorld::Impl {
     if (b->body && b->inWorld) {
       btVector3 min, max;
       b->body->getAabb(min, max);
-      WakeRegion(min, max);
+      sync.WakeRegion(min, max);
     }
-    for (ColliderState* c : b->parts) Orphan(c);
-    for (ColliderState* c : b->triggers) Orphan(c);
+    for (ColliderState* c : b->parts) attachment.Orphan(c);
+    for (ColliderState* c : b->triggers) attachment.Orphan(c);
     b->parts.clear();
     b->triggers.clear();
-    DestroyBody(b);
+    attachment.DestroyBody(b);
     bodies.back()->index = b->index;
     bodies[b->index] = bodies.back();
     bodies.pop_back();
@@ -354,395 +261,7 @@ struct PhysicsWorld::Impl {
       delete b;
   }
 
-  // A collider whose body went: static (or another body's) from the next sync.
-  void Orphan(ColliderState* c) {
-    c->owner = nullptr;
-    c->childIndex = -1;
-    c->built = false;
-  }
-
-  void Attach(ColliderState* c, BodyState* body) {
-    c->owner = body;
-    c->built = false;
-    if (!body) return;
-    if (c->trigger) {
-      body->triggers.push_back(c);
-    } else {
-      body->parts.push_back(c);
-      body->shapeDirty = true;
-    }
-  }
-
-  void Detach(ColliderState* c) {
-    BodyState* body = c->owner;
-    if (!body) return;
-    auto& list = c->trigger ? body->triggers : body->parts;
-    list.erase(std::remove(list.begin(), list.end(), c), list.end());
-    if (!c->trigger) body->shapeDirty = true;
-    c->owner = nullptr;
-    c->childIndex = -1;
-  }
-
-  void ResolveAttachments() {
-    attachDirty = false;
-    for (BodyState* b : bodies) {
-      b->chain = ChainHash(b->rigidbody->transform());
-      b->depth = Depth(b->rigidbody->transform());
-    }
-    // Parents write their pose back before their children.
-    std::stable_sort(bodies.begin(), bodies.end(), [](const BodyState* x, const BodyState* y) { return x->depth < y->depth; });
-    for (size_t i = 0; i < bodies.size(); ++i) bodies[i]->index = static_cast<int>(i);
-    for (ColliderState* c : colliders) {
-      c->chain = ChainHash(c->collider->transform());
-      BodyState* body = FindBody(c->collider);
-      if (body == c->owner) continue;
-      Detach(c);
-      if (body && !c->trigger) DestroyOwnObject(c);  // becomes part of a compound
-      Attach(c, body);
-    }
-  }
-
-  // ------------------------------------------------------------ Bullet objects
-
-  void DestroyOwnObject(ColliderState* c) {
-    if (!c->object) return;
-    world.removeCollisionObject(c->object);
-    delete c->object;
-    c->object = nullptr;
-  }
-
-  void DestroyBody(BodyState* b) {
-    if (b->body) {
-      if (b->inWorld) world.removeRigidBody(b->body);
-      delete b->body;
-      b->body = nullptr;
-    }
-    delete b->compound;
-    b->compound = nullptr;
-    b->inWorld = false;
-  }
-
-  void Refilter(btCollisionObject* o) {
-    if (!o->getBroadphaseHandle()) return;
-    // Pairs are filtered when they form, so the object goes out and back in.
-    int group = o->getBroadphaseHandle()->m_collisionFilterGroup;
-    int mask = o->getBroadphaseHandle()->m_collisionFilterMask;
-    if (auto* body = btRigidBody::upcast(o)) {
-      world.removeRigidBody(body);
-      world.addRigidBody(body, group, mask);
-    } else {
-      world.removeCollisionObject(o);
-      world.addCollisionObject(o, group, mask);
-    }
-  }
-
-  // Static scenery and triggers: one Bullet object per collider.
-  void BuildOwnObject(ColliderState* c) {
-    const PhysicMaterial& m = c->collider->material();
-    c->layerBits = 1u << c->layer;
-    c->collideMask = matrix.Mask(c->layer);
-    bool create = !c->object;
-    if (create) {
-      c->object = new btCollisionObject;
-      c->object->setUserPointer(static_cast<PhysicsObjectInfo*>(c));
-    }
-    c->object->setCollisionShape(c->shape);
-    int flags = c->object->getCollisionFlags() &
-                ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
-                  btCollisionObject::CF_NO_CONTACT_RESPONSE);
-    if (c->trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    // A trigger riding on a body is moved by us each step, and must be looked
-    // at while it moves; scenery rests until code moves it.
-    flags |= c->owner ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
-    c->object->setCollisionFlags(flags);
-    c->object->setFriction(m.friction);
-    c->object->setRestitution(m.bounciness);
-    c->object->setWorldTransform(ToBt(c->geometry.center, c->geometry.rotation));
-    c->object->forceActivationState(c->owner ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
-    if (create) {
-      world.addCollisionObject(c->object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
-    } else {
-      // Kind, layer or shape changed: drop the old pairs so nothing stale survives.
-      Refilter(c->object);
-    }
-    c->built = true;
-  }
-
-  void RebuildBody(BodyState* b) {
-    Rigidbody* rb = b->rigidbody;
-    Transform* tr = rb->transform();
-    const bool kinematic = rb->_isKinematic;
-    if (b->body && b->inWorld) {
-      world.removeRigidBody(b->body);
-      b->inWorld = false;
-    }
-    delete b->compound;
-    b->compound = nullptr;
-
-    // Centre of mass: as set, or the volume-weighted centre of the parts.
-    if (rb->_explicitCenterOfMass) {
-      b->com = rb->_centerOfMass;
-    } else {
-      Vec3 sum{0};
-      float total = 0;
-      for (ColliderState* p : b->parts) {
-        float w = std::max(p->geometry.Volume(), 1e-9f);
-        sum += p->localPosition * w;
-        total += w;
-      }
-      b->com = total > 0 ? sum / total : Vec3(0);
-    }
-
-    b->layerBits = 0;
-    b->collideMask = 0;
-    bool mixed = false;
-    // One collider centred on the centre of mass and turned with the body (the
-    // usual agent, guard or crate) is the body's shape itself; a compound
-    // around it would double the narrow-phase work of every contact.
-    const bool direct = b->parts.size() == 1 && NearlySame(b->parts[0]->localPosition, b->com) &&
-                        NearlySame(b->parts[0]->localRotation, Quat(1, 0, 0, 0));
-    if (!direct) b->compound = new btCompoundShape(b->parts.size() > 8, static_cast<int>(b->parts.size()));
-    btCollisionShape* shape = direct ? b->parts[0]->shape : b->compound;
-    for (size_t i = 0; i < b->parts.size(); ++i) {
-      ColliderState* p = b->parts[i];
-      p->childIndex = static_cast<int>(i);
-      if (b->compound) b->compound->addChildShape(ToBt(p->localPosition - b->com, p->localRotation), p->shape);
-      b->layerBits |= 1u << p->layer;
-      b->collideMask |= matrix.Mask(p->layer);
-      if (!(p->collider->material() == b->parts[0]->collider->material())) mixed = true;
-    }
-
-    float mass = kinematic ? 0.f : std::max(rb->_mass, 1e-7f);
-    btVector3 inertia(0, 0, 0);
-    if (!kinematic) {
-      if (b->parts.empty())
-        inertia = btVector3(1, 1, 1) * (0.1f * mass);  // a solid ball of radius 0.5
-      else
-        inertia = PartsInertia(b->parts, b->com, mass);
-    }
-    if (!b->body) {
-      b->body = new btRigidBody(mass, nullptr, shape, inertia);
-      b->body->setUserPointer(static_cast<PhysicsObjectInfo*>(b));
-    }
-    b->body->setCollisionShape(shape);
-    b->body->setMassProps(mass, inertia);
-    int flags = b->body->getCollisionFlags() &
-                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
-    if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
-    if (mixed) flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
-    b->body->setCollisionFlags(flags);
-    b->body->setFlags(b->body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
-    const PhysicMaterial& m = b->parts.empty() ? PhysicMaterial{} : b->parts[0]->collider->material();
-    b->body->setFriction(m.friction);
-    b->body->setRestitution(m.bounciness);
-    b->body->setCenterOfMassTransform(ToBt(tr->position() + tr->rotation() * b->com, tr->rotation()));
-    b->body->updateInertiaTensor();
-    world.addRigidBody(b->body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
-    b->inWorld = true;
-    b->moving = false;
-    b->restTime = 0;
-    if (kinematic) {
-      // It sleeps while code leaves it alone and wakes what it touches when it moves.
-      b->body->forceActivationState(ACTIVE_TAG);
-      b->body->setLinearVelocity(btVector3(0, 0, 0));
-      b->body->setAngularVelocity(btVector3(0, 0, 0));
-    } else {
-      b->body->forceActivationState(ACTIVE_TAG);
-      b->body->activate(true);
-    }
-    b->version = tr->worldVersion();
-    b->shapeDirty = false;
-    b->propsDirty = true;
-  }
-
-  void ApplyProps(BodyState* b) {
-    Rigidbody* rb = b->rigidbody;
-    btRigidBody* body = b->body;
-    const bool kinematic = rb->_isKinematic;
-    body->setGravity(rb->_useGravity && !kinematic ? ToBt(gravity) : btVector3(0, 0, 0));
-    body->setDamping(BulletDamping(rb->_drag, dampingStep), BulletDamping(rb->_angularDrag, dampingStep));
-    using C = RigidbodyConstraints;
-    Vec3 linear = Factors(rb->_constraints, C::FreezePositionX, C::FreezePositionY, C::FreezePositionZ);
-    Vec3 angular = Factors(rb->_constraints, C::FreezeRotationX, C::FreezeRotationY, C::FreezeRotationZ);
-    body->setLinearFactor(ToBt(linear));
-    body->setAngularFactor(ToBt(angular));
-    // Frozen axes stop at once.
-    body->setLinearVelocity(body->getLinearVelocity() * ToBt(linear));
-    body->setAngularVelocity(body->getAngularVelocity() * ToBt(angular));
-    body->setSleepingThresholds(kSleepLinear, kSleepAngular);
-    b->propsDirty = false;
-  }
-
-  // Hands over what the Rigidbody gathered while nothing simulated it.
-  void TakePending(BodyState* b) {
-    Rigidbody* rb = b->rigidbody;
-    btRigidBody* body = b->body;
-    if (!rb->_isKinematic) {
-      body->setLinearVelocity(ToBt(rb->_velocity) * body->getLinearFactor());
-      body->setAngularVelocity(ToBt(rb->_angularVelocity) * body->getAngularFactor());
-      if (rb->_pendingForce != Vec3(0)) body->applyCentralForce(ToBt(rb->_pendingForce));
-      if (rb->_pendingTorque != Vec3(0)) body->applyTorque(ToBt(rb->_pendingTorque));
-      if (rb->_pendingTorqueImpulse != Vec3(0)) body->applyTorqueImpulse(ToBt(rb->_pendingTorqueImpulse));
-    }
-    rb->_pendingForce = rb->_pendingTorque = rb->_pendingTorqueImpulse = Vec3(0);
-    if (rb->_sleepRequested) {
-      body->setActivationState(ISLAND_SLEEPING);
-      rb->_sleepRequested = false;
-    }
-  }
-
   // ------------------------------------------------------------ sync
-
-  void WakeRegion(const btVector3& min, const btVector3& max) {
-    struct Waker : btBroadphaseAabbCallback {
-      bool process(const btBroadphaseProxy* proxy) override {
-        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
-        if (auto* body = btRigidBody::upcast(o); body && !body->isStaticOrKinematicObject()) body->activate(true);
-        return true;
-      }
-    } waker;
-    btVector3 pad(0.05f, 0.05f, 0.05f);
-    broadphase.aabbTest(min - pad, max + pad, waker);
-  }
-
-  void WakeAround(const ColliderGeometry& g) {
-    Vec3 min, max;
-    g.Aabb(min, max);
-    WakeRegion(ToBt(min), ToBt(max));
-  }
-
-  void SyncCollider(ColliderState* c) {
-    Collider* col = c->collider;
-    Transform* tr = col->transform();
-    unsigned long long version = tr->worldVersion();
-    int layer = col->gameObject()->layer();
-    if (layer != c->layer) {
-      c->layer = layer;
-      c->layerDirty = true;
-    }
-    if (version == c->version && !c->shapeDirty && !c->layerDirty && !c->materialDirty && c->built) return;
-    const bool moved = version != c->version;
-    c->version = version;
-
-    ColliderGeometry previous = c->geometry;
-    ColliderGeometry g = col->geometry();
-    bool newShape = !c->shape || !g.SameDimensions(previous);
-    c->geometry = g;
-    if (newShape) {
-      if (c->shape) retiredShapes.push_back(c->shape);
-      c->shape = MakeShape(g);
-      c->shape->setUserPointer(c);
-    }
-
-    if (c->owner && !c->trigger) {
-      // A solid part: its pose relative to the body's object goes into the compound.
-      BodyState* b = c->owner;
-      Transform* btr = b->rigidbody->transform();
-      Quat inv = glm::inverse(btr->rotation());
-      Vec3 localPos = inv * (g.center - btr->position());
-      Quat localRot = glm::normalize(inv * g.rotation);
-      if (newShape || c->layerDirty || c->materialDirty || !c->built || !NearlySame(localPos, c->localPosition) ||
-          !NearlySame(localRot, c->localRotation))
-        b->shapeDirty = true;
-      c->localPosition = localPos;
-      c->localRotation = localRot;
-      c->built = true;
-    } else {
-      bool wasBuilt = c->built && c->object;
-      if (!wasBuilt || newShape || c->layerDirty) {
-        BuildOwnObject(c);
-      } else {
-        if (c->materialDirty) {
-          c->object->setFriction(col->material().friction);
-          c->object->setRestitution(col->material().bounciness);
-        }
-        c->object->setWorldTransform(ToBt(g.center, g.rotation));
-        world.updateSingleAabb(c->object);
-      }
-      // Scenery moved by code wakes what rested on it or now touches it.
-      if (wasBuilt && !c->owner && (moved || newShape)) {
-        WakeAround(previous);
-        WakeAround(g);
-      }
-    }
-    c->shapeDirty = false;
-    c->layerDirty = false;
-    c->materialDirty = false;
-  }
-
-  void SyncBody(BodyState* b) {
-    Rigidbody* rb = b->rigidbody;
-    Transform* tr = rb->transform();
-    bool fresh = !b->body;
-    if (b->shapeDirty || fresh) {
-      RebuildBody(b);
-      if (fresh) TakePending(b);
-    } else {
-      unsigned long long version = tr->worldVersion();
-      if (version != b->version) {
-        b->version = version;
-        btTransform pose = ToBt(tr->position() + tr->rotation() * b->com, tr->rotation());
-        if (rb->_isKinematic) {
-          // Reached during the next step; until then queries and pairs must
-          // see it on the whole way.
-          b->target = pose;
-          b->moving = true;
-          CoverMove(b);
-        } else {
-          b->body->setCenterOfMassTransform(pose);
-          b->body->activate(true);
-          world.updateSingleAabb(b->body);
-        }
-      }
-    }
-    if (b->propsDirty) ApplyProps(b);
-  }
-
-  // The broadphase box of a kinematic body on its way: from its pose to its target.
-  void CoverMove(BodyState* b) {
-    btVector3 min, max, tmin, tmax;
-    const btCollisionShape* shape = b->body->getCollisionShape();
-    shape->getAabb(b->body->getWorldTransform(), min, max);
-    shape->getAabb(b->target, tmin, tmax);
-    min.setMin(tmin);
-    max.setMax(tmax);
-    btVector3 margin(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
-    min -= margin;
-    max += margin;
-    b->body->activate(true);
-    if (b->body->getBroadphaseHandle()) broadphase.setAabb(b->body->getBroadphaseHandle(), min, max, &dispatcher);
-    WakeRegion(min, max);
-  }
-
-  // Puts a kinematic body where code moved it.
-  void Place(BodyState* b, const btTransform& pose) {
-    b->body->setWorldTransform(pose);
-    b->body->setInterpolationWorldTransform(pose);
-    world.updateSingleAabb(b->body);
-  }
-
-  // Before a step: the velocity that drives each kinematic body to its target.
-  void DriveKinematic(BodyState* b, float step) {
-    btRigidBody* body = b->body;
-    btVector3 linear(0, 0, 0), angular(0, 0, 0);
-    // Bullet counts a kinematic body as static and never lets it sleep (nor
-    // what rests on it); it sleeps here once code has left it alone a while.
-    b->restTime = b->moving ? 0.f : b->restTime + step;
-    if (b->restTime > kSleepDelay && body->getActivationState() != ISLAND_SLEEPING)
-      body->setActivationState(ISLAND_SLEEPING);
-    if (b->moving) {
-      btTransformUtil::calculateVelocity(body->getWorldTransform(), b->target, step, linear, angular);
-      if (linear.length() * step > kTeleportDistance || angular.length() * step > kTeleportAngle) {
-        Place(b, b->target);
-        b->moving = false;
-        linear = angular = btVector3(0, 0, 0);
-      }
-    }
-    body->setLinearVelocity(linear);
-    body->setAngularVelocity(angular);
-    body->setInterpolationLinearVelocity(linear);
-    body->setInterpolationAngularVelocity(angular);
-  }
 
   void Sync(bool force = false) {
     const unsigned long long epoch = Transform::globalVersion();
@@ -754,29 +273,23 @@ struct PhysicsWorld::Impl {
       for (ColliderState* c : colliders) c->layerDirty = true;
     }
     for (BodyState* b : bodies)
-      if (ChainHash(b->rigidbody->transform()) != b->chain) attachDirty = true;
+      if (ColliderAttachment::ChainHash(b->rigidbody->transform()) != b->chain) attachDirty = true;
     if (!attachDirty)
       for (ColliderState* c : colliders) {
         // Re-parenting changes the world version too; only then is the chain worth a look.
         if (c->collider->transform()->worldVersion() == c->version) continue;
-        if (ChainHash(c->collider->transform()) != c->chain) {
+        if (ColliderAttachment::ChainHash(c->collider->transform()) != c->chain) {
           attachDirty = true;
           break;
         }
       }
-    if (attachDirty) ResolveAttachments();
-    for (ColliderState* c : colliders) SyncCollider(c);
-    for (BodyState* b : bodies) SyncBody(b);
-    for (btCollisionShape* s : retiredShapes) delete s;
-    retiredShapes.clear();
-  }
-
-  void RefreshAabbs() {
-    for (BodyState* b : bodies)
-      if (b->aabbStale) {
-        if (b->inWorld) world.updateSingleAabb(b->body);
-        b->aabbStale = false;
-      }
+    if (attachDirty) {
+      attachDirty = false;
+      attachment.Resolve(bodies, colliders);
+    }
+    for (ColliderState* c : colliders) sync.SyncCollider(c);
+    for (BodyState* b : bodies) sync.SyncBody(b);
+    attachment.FreeRetiredShapes();
   }
 
   void FreeRetired() {
@@ -788,102 +301,19 @@ struct PhysicsWorld::Impl {
 
   // ------------------------------------------------------------ step
 
+
   void Step(float step) {
-    if (step != dampingStep) {
-      dampingStep = step;
+    if (step != sync.dampingStep()) {
+      sync.SetDampingStep(step);
       for (BodyState* b : bodies) b->propsDirty = true;
     }
     Sync(true);
-    // Bullet refreshes the boxes of awake bodies itself; those that fell
-    // asleep after their last move need it here.
-    for (BodyState* b : bodies)
-      if (b->aabbStale) {
-        if (!b->body->isActive()) world.updateSingleAabb(b->body);
-        b->aabbStale = false;
-      }
-    for (BodyState* b : bodies) {
-      Rigidbody* rb = b->rigidbody;
-      btRigidBody* body = b->body;
-      if (rb->_isKinematic) {
-        DriveKinematic(b, step);
-      } else {
-        if (rb->_pendingAngularAcceleration != Vec3(0)) {
-          body->setAngularVelocity(body->getAngularVelocity() +
-                                   ToBt(rb->_pendingAngularAcceleration * step) * body->getAngularFactor());
-          body->activate(true);
-        }
-        ClampSpin(b);
-      }
-      rb->_pendingAngularAcceleration = Vec3(0);
-      b->wasActive = body->isActive();
-      b->stepVelocity = ToVec3(body->getLinearVelocity());
-    }
-
+    sync.BeginStep(bodies, step);
     world.stepSimulation(step, 0);
-
-    for (BodyState* b : bodies)
-      if (b->moving) {
-        Place(b, b->target);
-        b->moving = false;
-      }
-    WriteBack();
+    sync.EndStep(bodies);
     contacts.Collect(dispatcher);
     contacts.Dispatch();
     FreeRetired();
-  }
-
-  void ClampSpin(BodyState* b) {
-    btVector3 w = b->body->getAngularVelocity();
-    float max = b->rigidbody->_maxAngularVelocity;
-    float len2 = w.length2();
-    if (len2 > max * max) b->body->setAngularVelocity(w * (max / std::sqrt(len2)));
-  }
-
-  // Moved in this step: awake when it began, or woken during it (something hit it).
-  static bool MovedInStep(const BodyState* b) {
-    return !b->rigidbody->_isKinematic && (b->wasActive || b->body->isActive());
-  }
-
-  void WriteBack() {
-    // Parents first, so a child body's pose is written over its moved parent.
-    for (BodyState* b : bodies) {
-      if (!MovedInStep(b)) continue;
-      // Bullet's solver and its gyroscopic term leak a little motion into
-      // frozen axes; frozen means exactly still.
-      btRigidBody* body = b->body;
-      body->setLinearVelocity(body->getLinearVelocity() * body->getLinearFactor());
-      body->setAngularVelocity(body->getAngularVelocity() * body->getAngularFactor());
-      ClampSpin(b);
-      const btTransform& t = b->body->getWorldTransform();
-      Quat q = ToQuat(t.getRotation());
-      b->rigidbody->transform()->SetPositionAndRotation(ToVec3(t.getOrigin()) - q * b->com, q);
-    }
-    // Then agree on the new versions, so the next sync does not take the
-    // write-back for a move by code.
-    for (BodyState* b : bodies) {
-      if (!MovedInStep(b)) continue;
-      // Bullet sized the box before it moved the body; queries cull with it,
-      // so it is brought up to date before the next query (or step).
-      b->aabbStale = true;
-      b->version = b->rigidbody->transform()->worldVersion();
-      for (ColliderState* p : b->parts) Retake(p);
-      for (ColliderState* c : b->triggers) {
-        Retake(c);
-        if (c->object) {
-          c->object->setWorldTransform(ToBt(c->geometry.center, c->geometry.rotation));
-          world.updateSingleAabb(c->object);
-        }
-      }
-    }
-  }
-
-  // The collider moved with its body: new world primitive, same shape.
-  void Retake(ColliderState* c) {
-    Transform* tr = c->collider->transform();
-    c->version = tr->worldVersion();
-    ColliderGeometry g = c->collider->geometry();
-    if (!g.SameDimensions(c->geometry)) c->shapeDirty = true;
-    c->geometry = g;
   }
 
   // ------------------------------------------------------------ queries
@@ -905,7 +335,7 @@ struct PhysicsWorld::Impl {
     Vec3 dir;
     if (!RayDirection(direction, dir) || !(maxDistance > 0)) return false;
     Sync();
-    RefreshAabbs();
+    sync.RefreshAabbs(bodies);
     float length = std::isfinite(maxDistance) ? maxDistance : kFarRay;
     struct Callback : btBroadphaseRayCallback {
       RayWinner winner;
@@ -940,7 +370,7 @@ struct PhysicsWorld::Impl {
       return 0;
     }
     Sync();
-    RefreshAabbs();
+    sync.RefreshAabbs(bodies);
     candidates.clear();
     struct Gather : btBroadphaseAabbCallback {
       std::vector<RayFan::Candidate>* out;
@@ -1001,12 +431,11 @@ void PhysicsWorld::LayerChanged(GameObject& go) {
     if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->_state) c->_state->layerDirty = true;
 }
 
-Vec3 PhysicsWorld::gravity() const { return _impl->gravity; }
+Vec3 PhysicsWorld::gravity() const { return _impl->sync.gravity(); }
 
 void PhysicsWorld::SetGravity(const Vec3& gravity) {
-  _impl->gravity = gravity;
+  _impl->sync.SetGravity(gravity);
   _impl->dirty = true;
-  _impl->world.setGravity(ToBt(gravity));
   for (BodyState* b : _impl->bodies) {
     b->propsDirty = true;
     if (b->body) b->body->activate(true);

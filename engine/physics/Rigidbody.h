@@ -132,6 +132,8 @@ class Rigidbody : public Component {
 
  private:
   friend class PhysicsWorld;
+  friend class BodySync;
+  friend class ColliderAttachment;
 
   /// Bullet's body, once the physics world has built it.
   btRigidBody* simulated() const;

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "game/SUIFW/MessageCenter.h"
 #include "game/SUIFW/NodeHelper.h"
 #include "game/SUIFW/UIManager.h"
 #include "game/SUIFW/UIMaskMgr.h"

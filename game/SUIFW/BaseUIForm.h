@@ -13,8 +13,8 @@
 #include <string_view>
 
 #include "engine/resources/ComponentRegistry.h"
+#include "game/SUIFW/DelMessageDelivery.h"
 #include "game/SUIFW/EventTriggerListener.h"
-#include "game/SUIFW/MessageCenter.h"
 #include "game/SUIFW/UIType.h"
 
 namespace tiptoe {

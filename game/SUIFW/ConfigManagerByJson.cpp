@@ -3,6 +3,7 @@
 #include "engine/resources/JsonValue.h"
 #include "engine/resources/Resources.h"
 #include "game/SUIFW/JsonAnlysisException.h"
+#include "game/SUIFW/KeyValuesInfo.h"
 #include "game/core/SingletonRegistry.h"
 
 namespace tiptoe {

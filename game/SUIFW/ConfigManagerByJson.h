@@ -5,25 +5,10 @@
 // read raises JsonAnlysisException.
 #include <map>
 #include <string>
-#include <vector>
+
+#include "game/SUIFW/IJsonManager.h"
 
 namespace tiptoe {
-
-class IJsonManager {
- public:
-  virtual ~IJsonManager() = default;
-  virtual int GetAppSettingMaxNumber() = 0;
-  virtual void InitAndAnalysisJson(const std::string& jsonPath) = 0;
-};
-
-struct KeyValuesNode {
-  std::string Key;
-  std::string Value;
-};
-
-struct KeyValuesInfo {
-  std::vector<KeyValuesNode> ConfigInfo;
-};
 
 class ConfigManagerByJson : public IJsonManager {
  public:

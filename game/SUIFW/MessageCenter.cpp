@@ -6,11 +6,6 @@
 
 namespace tiptoe {
 
-DelMessageDelivery::DelMessageDelivery(std::function<void(const KeyValuesUpdate&)> fn) : _fn(std::move(fn)) {
-  static unsigned long long next = 0;
-  _id = ++next;
-}
-
 std::map<std::string, std::vector<DelMessageDelivery>>& MessageCenter::Messages() {
   static auto* messages = [] {
     auto* m = new std::map<std::string, std::vector<DelMessageDelivery>>();

@@ -1,7 +1,7 @@
 #include "game/guards/ZK_Guard_Shout.h"
 
 #include "engine/physics/Collision.h"
-#include "game/guards/MC_RoadPoint.h"
+#include "game/guards/MC_OnColl_Guard.h"
 #include "game/level/ZK_SceneManager.h"
 #include "game/player/ZK_Character.h"
 #include "game/player/ZK_Character2.h"

@@ -1,7 +1,7 @@
 #include "game/guards/ZK_Guard_Stand.h"
 
 #include "engine/physics/Collision.h"
-#include "game/guards/MC_RoadPoint.h"
+#include "game/guards/MC_OnColl_Guard.h"
 #include "game/guards/ZK_ConeOfSight.h"
 #include "game/props/PropRules.h"
 

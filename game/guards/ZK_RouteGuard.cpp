@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
+#include "game/guards/MC_RoadPoint_WaitTime.h"
 #include "game/props/PropRules.h"
 
 namespace tiptoe {

@@ -4,7 +4,7 @@
 // while something bumps them.
 #include <vector>
 
-#include "game/guards/MC_RoadPoint.h"
+#include "game/guards/MC_RoadPointBase.h"
 #include "game/guards/ZK_GuardBase.h"
 
 namespace tiptoe {

@@ -6,7 +6,11 @@
 #include "game/DataModule/TableSkillData.h"
 #include "game/DataModule/TableSkillInfoData.h"
 #include "game/data/ZK_CoreData.h"
-#include "game/items/ZK_Skills.h"
+#include "game/items/ZK_Skill_Briefcase.h"
+#include "game/items/ZK_Skill_Gun.h"
+#include "game/items/ZK_Skill_Potion.h"
+#include "game/items/ZK_Skill_Reducer.h"
+#include "game/items/ZK_Skill_Shoe.h"
 
 namespace tiptoe {
 

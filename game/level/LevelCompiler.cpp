@@ -127,31 +127,62 @@ bool FacingYaw(const JsonValue* options, const char* fallback, float& yaw, std::
   return true;
 }
 
-}  // namespace
+bool Reserved(char ch) { return ch == '#' || ch == '.' || ch == ' ' || ch == '~' || ch == 'S' || ch == 'T' || ch == 'E' || ch == 'F'; }
 
-std::optional<std::string> LevelCompiler::Compile(std::string_view source, std::string_view sourceName,
-                                                  std::string& error, LevelCompileStats* stats) {
-  const std::string where(sourceName);
-  auto fail = [&](const std::string& what) -> std::optional<std::string> {
-    error = where + ": " + what;
-    return std::nullopt;
+// Movers and markers name the characters they own.
+struct Mover {
+  char mark;
+  bool platform;
+  float height;
+  float delay;
+  Json moves;
+};
+
+/// What one compile builds up, step by step: the checked description
+/// (Validate), the cells sorted into ground and walls (SortCells), and the
+/// floor's nodes (Merge, then Emit).
+struct Floor {
+  std::string name;
+  Grid grid;
+  float wallHeight = 1.5f;
+  std::vector<Mover> movers;
+  std::map<char, const JsonValue*> markers;  // into the parsed description
+
+  std::vector<std::vector<bool>> ground, walls;
+  int spawns2 = 0;
+
+  Json children = Json::array();
+  Json groundRefs = Json::array();
+  LevelCompileStats counted;
+
+  const Mover* MoverOf(char ch) const {
+    for (const Mover& m : movers)
+      if (m.mark == ch) return &m;
+    return nullptr;
+  }
+};
+
+/// Reads the name, the map and the movers and markers, and checks each.
+bool Validate(const JsonValue& doc, Floor& floor, std::string& error) {
+  auto fail = [&](const std::string& what) {
+    error = what;
+    return false;
   };
-  std::string parseError;
-  auto doc = JsonValue::Parse(source, &parseError);
-  if (!doc) return fail(parseError);
-  if (!doc->IsObject()) return fail("a level description is a JSON object");
+  if (!doc.IsObject()) return fail("a level description is a JSON object");
 
-  const std::string name = doc->GetString("name");
+  const std::string name = doc.GetString("name");
   if (name.empty()) return fail("\"name\" is missing");
   for (char ch : name)
     if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '_') return fail("\"name\" may hold only letters, digits and _");
+  floor.name = name;
 
-  Grid g;
-  g.cell = static_cast<float>(doc->GetNumber("cell", 1));
+  Grid& g = floor.grid;
+  g.cell = static_cast<float>(doc.GetNumber("cell", 1));
   if (!(g.cell > 0)) return fail("\"cell\" must be above 0");
-  const float wallHeight = static_cast<float>(doc->GetNumber("wallHeight", 1.5));
+  const float wallHeight = static_cast<float>(doc.GetNumber("wallHeight", 1.5));
   if (!(wallHeight > 0)) return fail("\"wallHeight\" must be above 0");
-  const JsonValue* map = doc->Get("map");
+  floor.wallHeight = wallHeight;
+  const JsonValue* map = doc.Get("map");
   if (!map || !map->IsArray() || map->items().empty()) return fail("\"map\" must be a non-empty list of rows");
   for (size_t r = 0; r < map->items().size(); ++r) {
     const JsonValue& row = map->items()[r];
@@ -165,24 +196,13 @@ std::optional<std::string> LevelCompiler::Compile(std::string_view source, std::
       return fail("map row " + std::to_string(r + 1) + " has " + std::to_string(g.rows[r].size()) +
                   " cells, the first row " + std::to_string(g.W));
 
-  // Movers and markers name the characters they own.
-  struct Mover {
-    char mark;
-    bool platform;
-    float height;
-    float delay;
-    Json moves;
-  };
-  std::vector<Mover> movers;
-  std::map<char, const JsonValue*> markers;
-  auto reserved = [](char ch) { return ch == '#' || ch == '.' || ch == ' ' || ch == '~' || ch == 'S' || ch == 'T' || ch == 'E' || ch == 'F'; };
-  if (const JsonValue* list = doc->Get("movers")) {
+  if (const JsonValue* list = doc.Get("movers")) {
     if (!list->IsArray()) return fail("\"movers\" must be a list");
     for (size_t i = 0; i < list->items().size(); ++i) {
       const JsonValue& m = list->items()[i];
       const std::string at = "mover " + std::to_string(i + 1) + ": ";
       const std::string mark = m.GetString("mark");
-      if (mark.size() != 1 || reserved(mark[0])) return fail(at + "\"mark\" is one character not used by the map itself");
+      if (mark.size() != 1 || Reserved(mark[0])) return fail(at + "\"mark\" is one character not used by the map itself");
       const std::string kind = m.GetString("kind", "wall");
       if (kind != "wall" && kind != "platform") return fail(at + "\"kind\" is wall or platform");
       Mover mv{mark[0], kind == "platform", static_cast<float>(m.GetNumber("height", wallHeight)),
@@ -197,46 +217,65 @@ std::optional<std::string> LevelCompiler::Compile(std::string_view source, std::
         mv.moves.push_back({{"moveDir", Vec(step.items()[0].AsNumber(), step.items()[1].AsNumber(), step.items()[2].AsNumber())},
                             {"timer", Round(step.items()[3].AsNumber())}});
       }
-      movers.push_back(std::move(mv));
+      floor.movers.push_back(std::move(mv));
     }
   }
-  if (const JsonValue* list = doc->Get("markers")) {
+  if (const JsonValue* list = doc.Get("markers")) {
     if (!list->IsObject()) return fail("\"markers\" maps one character to a template node");
     for (const auto& [key, node] : list->members()) {
-      if (key.size() != 1 || reserved(key[0])) return fail("marker \"" + key + "\" is not one free character");
+      if (key.size() != 1 || Reserved(key[0])) return fail("marker \"" + key + "\" is not one free character");
       if (!node.IsObject()) return fail("marker \"" + key + "\" must be a template node");
-      markers[key[0]] = &node;
+      floor.markers[key[0]] = &node;
     }
   }
-  auto moverOf = [&](char ch) -> const Mover* {
-    for (const Mover& m : movers)
-      if (m.mark == ch) return &m;
-    return nullptr;
-  };
+  return true;
+}
 
-  std::vector<std::vector<bool>> ground(g.H, std::vector<bool>(g.W)), walls(g.H, std::vector<bool>(g.W));
+/// Sorts every cell into ground, wall or neither, and counts the spawns;
+/// a cell no one owns is an error.
+bool SortCells(Floor& floor, std::string& error) {
+  const Grid& g = floor.grid;
+  auto& ground = floor.ground;
+  auto& walls = floor.walls;
+  ground.assign(g.H, std::vector<bool>(g.W));
+  walls.assign(g.H, std::vector<bool>(g.W));
   int spawns = 0, spawns2 = 0;
   for (int r = 0; r < g.H; ++r)
     for (int c = 0; c < g.W; ++c) {
       const char ch = g.At(c, r);
-      const Mover* mv = moverOf(ch);
-      if (!reserved(ch) && !mv && !markers.count(ch))
-        return fail("map row " + std::to_string(r + 1) + ", column " + std::to_string(c + 1) + ": unknown cell '" +
-                    std::string(1, ch) + "'");
+      const Mover* mv = floor.MoverOf(ch);
+      if (!Reserved(ch) && !mv && !floor.markers.count(ch)) {
+        error = "map row " + std::to_string(r + 1) + ", column " + std::to_string(c + 1) + ": unknown cell '" +
+                std::string(1, ch) + "'";
+        return false;
+      }
       spawns += ch == 'S';
       spawns2 += ch == 'T';
       walls[r][c] = ch == '#';
       ground[r][c] = ch != ' ' && ch != '~' && !(mv && mv->platform);
     }
-  if (spawns != 1) return fail("the map needs exactly one spawn 'S', it has " + std::to_string(spawns));
-  if (spawns2 > 1) return fail("the map has more than one second spawn 'T'");
+  if (spawns != 1) {
+    error = "the map needs exactly one spawn 'S', it has " + std::to_string(spawns);
+    return false;
+  }
+  if (spawns2 > 1) {
+    error = "the map has more than one second spawn 'T'";
+    return false;
+  }
+  floor.spawns2 = spawns2;
+  return true;
+}
 
-  Json children = Json::array();
-  LevelCompileStats counted;
+/// Merges the ground and the wall cells into as few boxes as the map allows.
+void Merge(Floor& floor) {
+  const Grid& g = floor.grid;
+  const float wallHeight = floor.wallHeight;
+  LevelCompileStats& counted = floor.counted;
+  Json& children = floor.children;
 
   Json groundRoot = {{"name", "Ground"}, {"children", Json::array()}};
-  Json groundRefs = Json::array();
-  for (const Rect& q : Cover(ground, g.W, g.H)) {
+  Json& groundRefs = floor.groundRefs;
+  for (const Rect& q : Cover(floor.ground, g.W, g.H)) {
     const std::string wrapper = "G" + std::to_string(counted.groundBoxes++);
     groundRoot["children"].push_back(
         {{"name", wrapper},
@@ -250,117 +289,149 @@ std::optional<std::string> LevelCompiler::Compile(std::string_view source, std::
   children.push_back(std::move(groundRoot));
 
   Json wallRoot = {{"name", "Walls"}, {"children", Json::array()}};
-  for (const Rect& q : Cover(walls, g.W, g.H))
+  for (const Rect& q : Cover(floor.walls, g.W, g.H))
     wallRoot["children"].push_back({{"name", "W" + std::to_string(counted.wallBoxes++)},
                                     {"layer", "Wall"},
                                     {"position", Vec(g.X(q), wallHeight * 0.5, g.Z(q))},
                                     {"scale", Vec(q.w * g.cell, wallHeight, q.h * g.cell)},
                                     {"components", Json::array({Renderer(kWallColor), {{"type", "BoxCollider"}}})}});
   if (counted.wallBoxes) children.push_back(std::move(wallRoot));
+}
 
-  // Spawn points.
-  auto spawnNode = [&](char mark, const char* nodeName, const JsonValue* options) -> std::optional<Json> {
-    Rect q;
-    int count = 0;
-    RectOf(g, mark, q, count);
-    float yaw = 0;
-    if (!FacingYaw(options, "north", yaw, error)) return std::nullopt;
-    return Json{{"name", nodeName}, {"position", Vec(g.X(q), 0, g.Z(q))}, {"rotation", Vec(0, yaw, 0)}};
+/// A spawn point at the middle of the `mark` cells.
+std::optional<Json> SpawnNode(const Grid& g, char mark, const char* nodeName, const JsonValue* options,
+                              std::string& error) {
+  Rect q;
+  int count = 0;
+  RectOf(g, mark, q, count);
+  float yaw = 0;
+  if (!FacingYaw(options, "north", yaw, error)) return std::nullopt;
+  return Json{{"name", nodeName}, {"position", Vec(g.X(q), 0, g.Z(q))}, {"rotation", Vec(0, yaw, 0)}};
+}
+
+// The exit: a pad with an arch on its far side, and the three trigger volumes
+// the agent turns in by. Its forward points away from the approach: the agent
+// walks 3 units on through the arch and turns round to face back out.
+// A mirror level may give the second agent an exit of its own ('F').
+std::optional<Json> ExitNode(const Grid& g, char mark, const char* nodeName, const JsonValue* options,
+                             std::string& error) {
+  Rect q;
+  int count = 0;
+  if (!RectOf(g, mark, q, count)) {
+    error = count ? std::string("the exit cells '") + mark + "' do not form one rectangle"
+                  : std::string("the map has no exit '") + mark + "'";
+    return std::nullopt;
+  }
+  float yaw = 0;
+  if (!FacingYaw(options, "north", yaw, error)) return std::nullopt;
+  const bool across = yaw == 90 || yaw == 270;
+  const float hw = (across ? q.h : q.w) * g.cell * 0.5f;  // along the exit's right
+  const float hd = (across ? q.w : q.h) * g.cell * 0.5f;  // along its forward
+  auto visual = [](const char* n, Json pos, Json scale, const char* color) {
+    return Json{{"name", n}, {"position", pos}, {"scale", scale}, {"components", Json::array({Renderer(color)})}};
   };
-  auto spawn = spawnNode('S', "SpwanPos", doc->Get("spawn"));
-  if (!spawn) return fail("spawn: " + error);
+  auto trigger = [](const char* n, Json pos, Json size) {
+    return Json{{"name", n},
+                {"layer", "EndGame"},
+                {"position", pos},
+                {"components", Json::array({{{"type", "BoxCollider"}, {"isTrigger", true}, {"size", size}}})}};
+  };
+  const float post = 0.3f;
+  Json exitChildren = Json::array({
+      visual("Pad", Vec(0, 0.03, 0), Vec(2 * hw, 0.06, 2 * hd), kPadColor),
+      visual("ArchLeft", Vec(-(hw - post / 2), 1.25, hd - post / 2), Vec(post, 2.5, post), kArchColor),
+      visual("ArchRight", Vec(hw - post / 2, 1.25, hd - post / 2), Vec(post, 2.5, post), kArchColor),
+      visual("ArchTop", Vec(0, 2.5 + post / 2, hd - post / 2), Vec(2 * hw, post, post), kArchColor),
+      trigger("Forward", Vec(0, 1, -(hd - 0.5)), Vec(2 * hw, 2, 1)),
+      trigger("Right", Vec(hw - 0.5, 1, 0), Vec(1, 2, 2 * hd)),
+      trigger("Left", Vec(-(hw - 0.5), 1, 0), Vec(1, 2, 2 * hd)),
+  });
+  // "guardsDown": the exit stays shut, a red bar across its arch, until
+  // every guard of the floor is dead.
+  const bool guardsDown = options && options->GetBool("guardsDown", false);
+  Json endGame = {{"type", "ZK_EndGame"}};
+  if (guardsDown) {
+    endGame["_opensWhenGuardsDown"] = true;
+    exitChildren.push_back(visual("Bar", Vec(0, 1.2, hd - post / 2), Vec(2 * hw, post, post), kBarColor));
+  }
+  return Json{{"name", nodeName},
+              {"position", Vec(g.X(q), 0, g.Z(q))},
+              {"rotation", Vec(0, yaw, 0)},
+              {"components", Json::array({std::move(endGame)})},
+              {"children", std::move(exitChildren)}};
+}
+
+/// The spawn points and the exits.
+bool EmitSpawnsAndExits(const JsonValue& doc, Floor& floor, std::string& error) {
+  const Grid& g = floor.grid;
+  Json& children = floor.children;
+  auto spawn = SpawnNode(g, 'S', "SpwanPos", doc.Get("spawn"), error);
+  if (!spawn) {
+    error = "spawn: " + error;
+    return false;
+  }
   children.push_back(*spawn);
-  if (spawns2) {
-    auto spawn2 = spawnNode('T', "SpwanPos2", doc->Get("spawn2"));
-    if (!spawn2) return fail("spawn2: " + error);
+  if (floor.spawns2) {
+    auto spawn2 = SpawnNode(g, 'T', "SpwanPos2", doc.Get("spawn2"), error);
+    if (!spawn2) {
+      error = "spawn2: " + error;
+      return false;
+    }
     children.push_back(*spawn2);
   }
 
-  // The exit: a pad with an arch on its far side, and the three trigger volumes
-  // the agent turns in by. Its forward points away from the approach: the agent
-  // walks 3 units on through the arch and turns round to face back out.
-  // A mirror level may give the second agent an exit of its own ('F').
-  auto exitNode = [&](char mark, const char* nodeName, const JsonValue* options) -> std::optional<Json> {
-    Rect q;
-    int count = 0;
-    if (!RectOf(g, mark, q, count)) {
-      error = count ? std::string("the exit cells '") + mark + "' do not form one rectangle"
-                    : std::string("the map has no exit '") + mark + "'";
-      return std::nullopt;
-    }
-    float yaw = 0;
-    if (!FacingYaw(options, "north", yaw, error)) return std::nullopt;
-    const bool across = yaw == 90 || yaw == 270;
-    const float hw = (across ? q.h : q.w) * g.cell * 0.5f;  // along the exit's right
-    const float hd = (across ? q.w : q.h) * g.cell * 0.5f;  // along its forward
-    auto visual = [](const char* n, Json pos, Json scale, const char* color) {
-      return Json{{"name", n}, {"position", pos}, {"scale", scale}, {"components", Json::array({Renderer(color)})}};
-    };
-    auto trigger = [](const char* n, Json pos, Json size) {
-      return Json{{"name", n},
-                  {"layer", "EndGame"},
-                  {"position", pos},
-                  {"components", Json::array({{{"type", "BoxCollider"}, {"isTrigger", true}, {"size", size}}})}};
-    };
-    const float post = 0.3f;
-    Json exitChildren = Json::array({
-        visual("Pad", Vec(0, 0.03, 0), Vec(2 * hw, 0.06, 2 * hd), kPadColor),
-        visual("ArchLeft", Vec(-(hw - post / 2), 1.25, hd - post / 2), Vec(post, 2.5, post), kArchColor),
-        visual("ArchRight", Vec(hw - post / 2, 1.25, hd - post / 2), Vec(post, 2.5, post), kArchColor),
-        visual("ArchTop", Vec(0, 2.5 + post / 2, hd - post / 2), Vec(2 * hw, post, post), kArchColor),
-        trigger("Forward", Vec(0, 1, -(hd - 0.5)), Vec(2 * hw, 2, 1)),
-        trigger("Right", Vec(hw - 0.5, 1, 0), Vec(1, 2, 2 * hd)),
-        trigger("Left", Vec(-(hw - 0.5), 1, 0), Vec(1, 2, 2 * hd)),
-    });
-    // "guardsDown": the exit stays shut, a red bar across its arch, until
-    // every guard of the floor is dead.
-    const bool guardsDown = options && options->GetBool("guardsDown", false);
-    Json endGame = {{"type", "ZK_EndGame"}};
-    if (guardsDown) {
-      endGame["_opensWhenGuardsDown"] = true;
-      exitChildren.push_back(visual("Bar", Vec(0, 1.2, hd - post / 2), Vec(2 * hw, post, post), kBarColor));
-    }
-    return Json{{"name", nodeName},
-                {"position", Vec(g.X(q), 0, g.Z(q))},
-                {"rotation", Vec(0, yaw, 0)},
-                {"components", Json::array({std::move(endGame)})},
-                {"children", std::move(exitChildren)}};
-  };
-  auto exit = exitNode('E', "EndGame", doc->Get("exit"));
-  if (!exit) return fail(error);
+  auto exit = ExitNode(g, 'E', "EndGame", doc.Get("exit"), error);
+  if (!exit) return false;
   children.push_back(std::move(*exit));
   bool hasSecondExit = false;
   for (const std::string& row : g.rows) hasSecondExit = hasSecondExit || row.find('F') != std::string::npos;
   if (hasSecondExit) {
-    auto exit2 = exitNode('F', "EndGame2", doc->Get("exit2"));
-    if (!exit2) return fail(error);
+    auto exit2 = ExitNode(g, 'F', "EndGame2", doc.Get("exit2"), error);
+    if (!exit2) return false;
     children.push_back(std::move(*exit2));
   }
+  return true;
+}
 
-  for (const Mover& mv : movers) {
+/// One kinematic piece moved by LevelItemMove per mover.
+bool EmitMovers(Floor& floor, std::string& error) {
+  const Grid& g = floor.grid;
+  for (const Mover& mv : floor.movers) {
     Rect q;
     int count = 0;
     if (!RectOf(g, mv.mark, q, count)) {
-      if (!count) return fail(std::string("mover '") + mv.mark + "' has no cells on the map");
-      return fail(std::string("the cells of mover '") + mv.mark + "' do not form one rectangle");
+      error = count ? std::string("the cells of mover '") + mv.mark + "' do not form one rectangle"
+                    : std::string("mover '") + mv.mark + "' has no cells on the map";
+      return false;
     }
     const float h = mv.platform ? 1.f : mv.height;
     Json block = {{"name", mv.platform ? kGroundName : "Block"},
                   {"layer", mv.platform ? "Ground" : "Wall"},
                   {"scale", Vec(q.w * g.cell, h, q.h * g.cell)},
                   {"components", Json::array({Renderer(mv.platform ? kPlatformColor : kMoverWallColor), {{"type", "BoxCollider"}}})}};
-    children.push_back({{"name", std::string("Mover_") + mv.mark},
-                        {"position", Vec(g.X(q), mv.platform ? -0.5 : h * 0.5, g.Z(q))},
-                        {"components", Json::array({{{"type", "Rigidbody"}, {"isKinematic", true}, {"useGravity", false}},
-                                                    {{"type", "LevelItemMove"},
-                                                     {"startDelay", Round(mv.delay)},
-                                                     {"listLevelItemData", mv.moves}}})},
-                        {"children", Json::array({std::move(block)})}});
-    ++counted.movers;
+    floor.children.push_back({{"name", std::string("Mover_") + mv.mark},
+                              {"position", Vec(g.X(q), mv.platform ? -0.5 : h * 0.5, g.Z(q))},
+                              {"components", Json::array({{{"type", "Rigidbody"}, {"isKinematic", true}, {"useGravity", false}},
+                                                          {{"type", "LevelItemMove"},
+                                                           {"startDelay", Round(mv.delay)},
+                                                           {"listLevelItemData", mv.moves}}})},
+                              {"children", Json::array({std::move(block)})}});
+    ++floor.counted.movers;
   }
+  return true;
+}
 
+/// The markers' copies, the extras and the "props" and "guards" lists, each
+/// prop and guard under its manager.
+bool EmitPlacedNodes(const JsonValue& doc, Floor& floor, std::string& error) {
+  const Grid& g = floor.grid;
+  Json& children = floor.children;
+  auto fail = [&](const std::string& what) {
+    error = what;
+    return false;
+  };
   Json propNodes = Json::array(), guardNodes = Json::array();
-  for (const auto& [mark, node] : markers) {
+  for (const auto& [mark, node] : floor.markers) {
     int index = 0;
     for (int r = 0; r < g.H; ++r)
       for (int c = 0; c < g.W; ++c) {
@@ -373,11 +444,11 @@ std::optional<std::string> LevelCompiler::Compile(std::string_view source, std::
         if (!copy.contains("name")) copy["name"] = std::string("Marker_") + mark;
         copy["name"] = copy["name"].get<std::string>() + "_" + std::to_string(++index);
         GroupOf(copy, children, propNodes, guardNodes).push_back(std::move(copy));
-        ++counted.markers;
+        ++floor.counted.markers;
       }
   }
 
-  if (const JsonValue* extras = doc->Get("extras")) {
+  if (const JsonValue* extras = doc.Get("extras")) {
     if (!extras->IsArray()) return fail("\"extras\" must be a list of template nodes");
     for (const JsonValue& node : extras->items()) {
       if (!node.IsObject()) return fail("\"extras\" must be a list of template nodes");
@@ -388,7 +459,7 @@ std::optional<std::string> LevelCompiler::Compile(std::string_view source, std::
   // The floor drives its props and guards through their managers, so every
   // prop and guard template sits under one of the two.
   for (const char* section : {"props", "guards"}) {
-    const JsonValue* list = doc->Get(section);
+    const JsonValue* list = doc.Get(section);
     if (!list) continue;
     if (!list->IsArray()) return fail(std::string("\"") + section + "\" must be a list of template nodes");
     for (const JsonValue& node : list->items()) {
@@ -398,24 +469,59 @@ std::optional<std::string> LevelCompiler::Compile(std::string_view source, std::
   }
   children.push_back({{"name", "Props"}, {"components", Json::array({{{"type", "ZK_PropManager"}}})}, {"children", std::move(propNodes)}});
   children.push_back({{"name", "Guards"}, {"components", Json::array({{{"type", "ZK_GuardManager"}}})}, {"children", std::move(guardNodes)}});
+  return true;
+}
 
+/// The floor's root around its nodes, as text; it must load as a template
+/// whose walking guards start facing the way they first go.
+bool EmitFloor(Floor& floor, std::string& text, std::string& error) {
   Json floorData = {{"type", "ZK_FloorData"}, {"SpwanPos", {{"ref", "SpwanPos"}}}};
-  if (spawns2) floorData["SpwanPos2"] = {{"ref", "SpwanPos2"}};
-  floorData["_groundMeshRendererList"] = std::move(groundRefs);
-  Json root = {{"name", name}, {"components", Json::array({std::move(floorData)})}, {"children", std::move(children)}};
-  std::string text = root.dump(1, '\t') + "\n";
-  auto floor = Templates::Parse("Level/Formal/" + name, text);
-  if (!floor) return fail("the floor does not load as a template (the lines above name the fault)");
+  if (floor.spawns2) floorData["SpwanPos2"] = {{"ref", "SpwanPos2"}};
+  floorData["_groundMeshRendererList"] = std::move(floor.groundRefs);
+  Json root = {{"name", floor.name}, {"components", Json::array({std::move(floorData)})}, {"children", std::move(floor.children)}};
+  text = root.dump(1, '\t') + "\n";
+  auto loaded = Templates::Parse("Level/Formal/" + floor.name, text);
+  if (!loaded) {
+    error = "the floor does not load as a template (the lines above name the fault)";
+    return false;
+  }
   std::string facing;
-  for (const GuardStartFacingFault& f : FindGuardStartFacingFaults(floor->root)) {
+  for (const GuardStartFacingFault& f : FindGuardStartFacingFaults(loaded->root)) {
     char yaw[16];
     std::snprintf(yaw, sizeof yaw, "%g", f.wantedYaw);
     facing += std::string(facing.empty() ? "" : "; ") + "guard \"" + f.guard + "\" starts facing " +
               std::to_string(std::lround(f.offDegrees)) + " degrees away from the way it first goes (give its StartPoint the rotation [0, " +
               yaw + ", 0])";
   }
-  if (!facing.empty()) return fail(facing);
-  if (stats) *stats = counted;
+  if (!facing.empty()) {
+    error = facing;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> LevelCompiler::Compile(std::string_view source, std::string_view sourceName,
+                                                  std::string& error, LevelCompileStats* stats) {
+  const std::string where(sourceName);
+  auto fail = [&](const std::string& what) -> std::optional<std::string> {
+    error = where + ": " + what;
+    return std::nullopt;
+  };
+  std::string parseError;
+  auto doc = JsonValue::Parse(source, &parseError);
+  if (!doc) return fail(parseError);
+
+  Floor floor;
+  std::string what;
+  if (!Validate(*doc, floor, what) || !SortCells(floor, what)) return fail(what);
+  Merge(floor);
+  std::string text;
+  if (!EmitSpawnsAndExits(*doc, floor, what) || !EmitMovers(floor, what) || !EmitPlacedNodes(*doc, floor, what) ||
+      !EmitFloor(floor, text, what))
+    return fail(what);
+  if (stats) *stats = floor.counted;
   return text;
 }
 

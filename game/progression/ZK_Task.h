@@ -40,10 +40,4 @@ class ZK_Task {
   ETaskState _taskState = ETaskState::Tasking;
 };
 
-/// Counts the main-line levels passed.
-class ZK_Task_SkipMatch : public ZK_Task {
- public:
-  void CheckTask() override;
-};
-
 }  // namespace tiptoe

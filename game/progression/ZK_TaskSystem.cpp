@@ -6,6 +6,7 @@
 #include "game/core/GameScreens.h"
 #include "game/data/ZK_CoreData.h"
 #include "game/progression/ZK_RewardLogic.h"
+#include "game/progression/ZK_Task_SkipMatch.h"
 
 namespace tiptoe {
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 
 namespace tiptoe {
@@ -57,6 +58,10 @@ void MC_SwitchBase::ShowTurnOff() {
 void MC_SwitchBase::ResetSwitch() {
   ShowTurnOff();
   _triggerNum = 0;
+}
+
+void MC_SwitchBase::EnableVolume(Ref<BoxCollider>& coll) {
+  if (coll) coll->SetEnabled(true);
 }
 
 }  // namespace tiptoe

@@ -37,6 +37,8 @@ class MC_SwitchBase : public Component {
   virtual void TriggerEnterExit() {}
   /// The released look and an empty count: every kind's Init starts here.
   void ResetSwitch();
+  /// Turns on a kind's own trigger volume, when it has one.
+  static void EnableVolume(Ref<BoxCollider>& coll);
 
  private:
   RoutineId _turnOff;

@@ -81,4 +81,11 @@ bool IsFirstAgent(const GameObject* go) {
   return go && first && first->gameObject() == go;
 }
 
+void FlattenParent(Component* c) {
+  if (Transform* parent = c->transform()->parent()) {
+    const Vec3 p = parent->localPosition();
+    parent->SetLocalPosition({p.x, 0, p.z});
+  }
+}
+
 }  // namespace tiptoe

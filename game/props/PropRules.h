@@ -45,4 +45,8 @@ bool IsSecondAgent(const GameObject* go);
 /// Whether `go` is the first agent's own object.
 bool IsFirstAgent(const GameObject* go);
 
+/// Sets the local height of `c`'s parent to 0, so a pick-up placed through its
+/// parent stands on the floor.
+void FlattenParent(Component* c);
+
 }  // namespace tiptoe

@@ -3,7 +3,6 @@
 // along the zone's forward axis: the agent hardest, guards half as hard, and
 // anything else twenty times more weakly than the agent.
 #include "engine/anim/Animator.h"
-#include "engine/physics/BoxCollider.h"
 #include "game/props/ZK_PropBase.h"
 
 namespace tiptoe {
@@ -26,24 +25,6 @@ class ZK_Prop_Blower : public ZK_PropBase {
 
   void Init() override;
   void SwitchWind();
-};
-
-class MC_Trigger_Blower : public Component {
-  TIPTOE_COMPONENT(MC_Trigger_Blower)
-
- public:
-  Ref<BoxCollider> _trigger;
-  Ref<Transform> _end;
-  Ref<ZK_Prop_Blower> _blower;
-  Vec3 _endLocalPos{0};
-
-  void Init(ZK_Prop_Blower* blower);
-  /// Every rendered frame: the wind reaches a moving end marker.
-  void Update() override;
-  void OnTriggerStay(Collider* other) override;
-
- private:
-  void Resize();
 };
 
 }  // namespace tiptoe

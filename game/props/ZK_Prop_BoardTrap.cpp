@@ -1,7 +1,7 @@
 #include "game/props/ZK_Prop_BoardTrap.h"
 
 #include "engine/core/Time.h"
-#include "game/props/MC_Switches.h"
+#include "game/props/MC_Switch_BoardTrap.h"
 
 namespace tiptoe {
 

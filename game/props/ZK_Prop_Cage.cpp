@@ -4,7 +4,8 @@
 #include "game/core/ZK_Game.h"
 #include "game/level/ZK_SceneManager.h"
 #include "game/progression/ZK_NewbieGuide.h"
-#include "game/props/MC_LockingDoor.h"
+#include "game/props/MC_LockingDoor_Door.h"
+#include "game/props/MC_LockingDoor_Key.h"
 
 namespace tiptoe {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
-#include "game/props/MC_Switches.h"
+#include "game/props/MC_Switch_EjectionBox.h"
 
 namespace tiptoe {
 

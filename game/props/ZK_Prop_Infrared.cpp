@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "game/props/MC_Infrare_Line.h"
-#include "game/props/MC_Switches.h"
+#include "game/props/MC_Switch_Infrare.h"
 
 namespace tiptoe {
 

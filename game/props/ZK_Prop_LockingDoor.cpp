@@ -1,6 +1,7 @@
 #include "game/props/ZK_Prop_LockingDoor.h"
 
-#include "game/props/MC_LockingDoor.h"
+#include "game/props/MC_LockingDoor_Door.h"
+#include "game/props/MC_LockingDoor_Key.h"
 
 namespace tiptoe {
 

@@ -2,7 +2,6 @@
 // A power grid: three drawn wires and one deadly line between two posts,
 // switched live and dead by a toggle switch. It ends the run when the agent
 // touches the line and throws guards that walk into it.
-#include "engine/physics/BoxCollider.h"
 #include "engine/render/LineRenderer.h"
 #include "game/props/ZK_PropBase.h"
 
@@ -42,21 +41,6 @@ class ZK_Prop_PowerGrid : public ZK_PropBase {
   void SetLine();
   void DrawWires();
   void ShowLive();
-};
-
-class MC_PowerGrid_Line : public Component {
-  TIPTOE_COMPONENT(MC_PowerGrid_Line)
-
- public:
-  Ref<BoxCollider> _lineColl;
-
-  void Init(Transform* end);
-  void OnCollisionEnter(const Collision& collision) override;
-  void OnTriggerEnter(Collider* other) override;
-
- private:
-  /// A guard body touched the line: the guard is the component on its parent.
-  void ShockGuard(GameObject* body);
 };
 
 }  // namespace tiptoe

@@ -1,7 +1,7 @@
 #include "game/props/ZK_Prop_RevolvingDoor.h"
 
 #include "engine/core/Time.h"
-#include "game/props/MC_Switches.h"
+#include "game/props/MC_Switch_RevolvingDoor.h"
 
 namespace tiptoe {
 
@@ -48,4 +48,3 @@ TIPTOE_REGISTER_COMPONENT(tiptoe::ZK_Prop_RevolvingDoor, [](auto& t) {
   t.Field("_switch", &D::_switch);
   t.Field("_door", &D::_door);
 })
-TIPTOE_REGISTER_COMPONENT(tiptoe::ZK_Prop_WoodenDoor, [](auto& t) { tiptoe::ZK_PropBase::DescribeFields(t); })

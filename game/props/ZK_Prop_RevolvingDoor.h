@@ -28,9 +28,4 @@ class ZK_Prop_RevolvingDoor : public ZK_PropBase {
   Routine Swing();
 };
 
-/// A free physical door: all its behaviour is physics.
-class ZK_Prop_WoodenDoor : public ZK_PropBase {
-  TIPTOE_COMPONENT(ZK_Prop_WoodenDoor)
-};
-
 }  // namespace tiptoe

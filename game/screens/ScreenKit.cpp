@@ -28,4 +28,10 @@ void RaiseCanvas(BaseUIForm* form, int order) {
   });
 }
 
+void SetType(UIType& t, UIFormType kind, UIFormLucenyType mask) {
+  t.UIForms_Type = kind;
+  t.UIForms_ShowMode = UIFormShowMode::Normal;
+  t.UIForm_LucencyType = mask;
+}
+
 }  // namespace tiptoe::screens

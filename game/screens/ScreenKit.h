@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/SUIFW/NodeHelper.h"
+#include "game/SUIFW/UIType.h"
 
 namespace tiptoe {
 
@@ -40,6 +41,9 @@ void SetText(Text* text, const std::string& value);
 /// Pop-ups draw above every other form; one opened from another pop-up (the
 /// language list from the settings) passes a higher `order` to draw above it.
 void RaiseCanvas(BaseUIForm* form, int order = 100);
+
+/// Fills a form's UIType from its Init: its layer and mask, shown the normal way.
+void SetType(UIType& t, UIFormType kind, UIFormLucenyType mask);
 
 }  // namespace screens
 }  // namespace tiptoe

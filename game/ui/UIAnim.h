@@ -15,33 +15,9 @@
 
 #include "engine/core/Routine.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "game/ui/UI_AnimData.h"
 
 namespace tiptoe {
-
-class RectTransform;
-
-enum class UI_Anim_Style { move = 0, scale = 1 };
-enum class EDirection { None = -1, Left = 0, Right = 1, Top = 2, Bottom = 3 };
-
-struct UI_MoveData {
-  EDirection dir = EDirection::None;
-  float timer = 0;   ///< seconds
-  float offset = 0;  ///< canvas units
-};
-
-struct UI_ScaleData {
-  float timer = 0;
-  float startScale = 1;
-  float targetScale = 1;
-};
-
-struct UI_AnimData {
-  Ref<RectTransform> rectT;
-  UI_Anim_Style style = UI_Anim_Style::move;
-  bool isHide = false;
-  std::vector<UI_MoveData> MoveData;
-  std::vector<UI_ScaleData> ScaleData;
-};
 
 class UIAnim : public Component {
   TIPTOE_COMPONENT(UIAnim)
@@ -62,19 +38,6 @@ class UIAnim : public Component {
   Routine PlayMove(UI_AnimData data, std::function<void()> action);
   Routine PlayScale(UI_AnimData data, std::function<void()> action);
   std::vector<RoutineId> _routines;
-};
-
-template <>
-struct FieldReader<UI_MoveData> {
-  static bool Read(const JsonValue& v, FieldContext& ctx, UI_MoveData& out, std::string& error);
-};
-template <>
-struct FieldReader<UI_ScaleData> {
-  static bool Read(const JsonValue& v, FieldContext& ctx, UI_ScaleData& out, std::string& error);
-};
-template <>
-struct FieldReader<UI_AnimData> {
-  static bool Read(const JsonValue& v, FieldContext& ctx, UI_AnimData& out, std::string& error);
 };
 
 }  // namespace tiptoe

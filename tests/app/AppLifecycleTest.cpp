@@ -3,11 +3,11 @@
 // game must do for each: pause and resume, keep the archive, the reminder.
 #include <SDL2/SDL.h>
 
-#include "app/DesktopWindowFixture.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Notifications.h"
 #include "game/data/ZK_FileReadWirte.h"
 #include "game/services/ZK_PushLogic.h"
+#include "tests/app/DesktopWindowFixture.h"
 
 namespace tiptoe::test {
 namespace {

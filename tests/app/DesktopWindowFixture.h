@@ -7,7 +7,7 @@
 
 #include "app/DesktopWindow.h"
 #include "engine/render/RenderSystem.h"
-#include "game/level/GameRun.h"
+#include "tests/game/level/GameRun.h"
 
 namespace tiptoe::test {
 

@@ -6,9 +6,9 @@
 #include <chrono>
 #include <cmath>
 
-#include "app/DesktopWindowFixture.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "tests/app/DesktopWindowFixture.h"
 
 namespace tiptoe::test {
 namespace {

@@ -7,7 +7,7 @@
 #include "app/DesktopWindow.h"
 #include "app/WindowSettings.h"
 #include "engine/render/RenderBackend.h"
-#include "support/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace tiptoe::test {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "app/DesktopWindowFixture.h"
 #include "game/player/ZK_Import.h"
+#include "tests/app/DesktopWindowFixture.h"
 
 namespace tiptoe::test {
 namespace {

@@ -4,7 +4,7 @@
 // screens unless a test boots them or stands in for them.
 #include "game/core/NoScreens.h"
 #include "game/core/SingletonRegistry.h"
-#include "support/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace tiptoe::test {
 

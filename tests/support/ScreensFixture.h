@@ -5,8 +5,8 @@
 
 #include "engine/ui/Text.h"
 #include "game/SUIFW/UIManager.h"
-#include "game/level/GameRun.h"
 #include "game/screens/ScreenKit.h"
+#include "tests/game/level/GameRun.h"
 
 namespace tiptoe::test {
 

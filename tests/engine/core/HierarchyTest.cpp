@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace tiptoe::test {
 namespace {

@@ -1,5 +1,5 @@
 #include "engine/input/InputScript.h"
-#include "support/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace tiptoe::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <random>
 
 #include "engine/physics/CapsuleBoxAlgorithm.h"
-#include "engine/physics/PhysicsFixture.h"
+#include "tests/engine/physics/PhysicsFixture.h"
 
 namespace tiptoe::test {
 namespace {

@@ -1,7 +1,7 @@
 // Trigger and collision events: enter/stay/exit counts, who receives them,
 // exits when a side leaves physics, layers changing at run time and colliders
 // resized at run time.
-#include "engine/physics/PhysicsFixture.h"
+#include "tests/engine/physics/PhysicsFixture.h"
 
 namespace tiptoe::test {
 namespace {

@@ -4,8 +4,8 @@
 #include <random>
 
 #include "engine/core/Scene.h"
-#include "engine/physics/PhysicsFixture.h"
 #include "engine/physics/RaycastHit.h"
+#include "tests/engine/physics/PhysicsFixture.h"
 
 namespace tiptoe::test {
 namespace {

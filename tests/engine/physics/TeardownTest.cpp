@@ -3,7 +3,7 @@
 // started), and whatever they create goes with the world.
 #include <memory>
 
-#include "engine/physics/PhysicsFixture.h"
+#include "tests/engine/physics/PhysicsFixture.h"
 
 namespace tiptoe::test {
 namespace {

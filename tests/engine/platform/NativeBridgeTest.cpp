@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/platform/DesktopNativeSdk.h"
 #include "engine/platform/NativeBridge.h"
-#include "support/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace tiptoe::test {
 namespace {

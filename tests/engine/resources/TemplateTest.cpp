@@ -4,7 +4,7 @@
 #include "engine/core/Layers.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/SceneManager.h"
-#include "support/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace tiptoe::test {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/serialization/NrbfDotNetReader.h"
-#include "engine/serialization/NrbfTestUtil.h"
 #include "engine/serialization/NrbfWriter.h"
+#include "tests/engine/serialization/NrbfTestUtil.h"
 
 namespace tiptoe {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/serialization/NrbfReader.h"
-#include "engine/serialization/NrbfTestUtil.h"
+#include "tests/engine/serialization/NrbfTestUtil.h"
 
 namespace tiptoe {
 namespace {

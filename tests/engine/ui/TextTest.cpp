@@ -6,8 +6,8 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
-#include "support/EngineFixture.h"
-#include "UITestScene.h"
+#include "tests/engine/ui/UITestScene.h"
+#include "tests/support/EngineFixture.h"
 
 namespace tiptoe::test {
 

@@ -10,8 +10,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "support/EngineFixture.h"
-#include "UITestScene.h"
+#include "tests/engine/ui/UITestScene.h"
+#include "tests/support/EngineFixture.h"
 
 namespace tiptoe::test {
 

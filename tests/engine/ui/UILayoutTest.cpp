@@ -2,11 +2,11 @@
 // layout groups.
 #include <gtest/gtest.h>
 
+#include "engine/resources/Template.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
-#include "engine/resources/Template.h"
-#include "support/EngineFixture.h"
-#include "UITestScene.h"
+#include "tests/engine/ui/UITestScene.h"
+#include "tests/support/EngineFixture.h"
 
 namespace tiptoe::test {
 

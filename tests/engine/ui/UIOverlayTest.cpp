@@ -6,8 +6,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Overlay2D.h"
 #include "engine/render/Texture.h"
-#include "support/EngineFixture.h"
-#include "UITestScene.h"
+#include "tests/engine/ui/UITestScene.h"
+#include "tests/support/EngineFixture.h"
 
 namespace tiptoe::test {
 

@@ -13,8 +13,8 @@
 #include "engine/core/Log.h"
 #include "game/DataModule/GameDataTable.h"
 #include "game/DataModule/TableCache.h"
-#include "game/DataModule/TableRoot.h"
 #include "game/core/SingletonRegistry.h"
+#include "tests/game/DataModule/TableRoot.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/DataModule/TableRoot.h"
+#include "tests/game/DataModule/TableRoot.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include "engine/resources/Resources.h"
 #include "game/DataModule/GameDataTable.h"
-#include "game/DataModule/TableRoot.h"
+#include "tests/game/DataModule/TableRoot.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "game/SUIFW/ui_test.h"
 #include "game/core/ZK_GameEvent.h"
 #include "game/level/ZK_SceneLoading.h"
-#include "support/GameFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace tiptoe::test {
 

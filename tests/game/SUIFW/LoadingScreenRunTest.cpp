@@ -8,7 +8,7 @@
 #include "game/SUIFW/UIManager.h"
 #include "game/SUIFW/ui_test.h"
 #include "game/level/ZK_SceneLoading.h"
-#include "game/level/GameRun.h"
+#include "tests/game/level/GameRun.h"
 
 namespace tiptoe::test {
 

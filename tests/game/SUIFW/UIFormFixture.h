@@ -14,7 +14,7 @@
 #include "game/SUIFW/BaseUIForm.h"
 #include "game/SUIFW/UIManager.h"
 #include "game/core/ZK_GameEvent.h"
-#include "support/GameFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace tiptoe::test {
 

@@ -6,7 +6,7 @@
 #include "game/SUIFW/JsonAnlysisException.h"
 #include "game/SUIFW/UIMaskMgr.h"
 #include "game/player/ZK_Import.h"
-#include "UIFormFixture.h"
+#include "tests/game/SUIFW/UIFormFixture.h"
 
 namespace tiptoe::test {
 

@@ -8,7 +8,7 @@
 #include "game/audio/ZK_GameData.h"
 #include "game/data/ZK_CoreData.h"
 #include "game/level/ZK_ResourcePool.h"
-#include "support/GameFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace tiptoe::test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "game/core/EGameState.h"
 #include "game/core/ZK_GameEvent.h"
-#include "support/GameFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace tiptoe::test {
 namespace {

@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "game/core/GameScreens.h"
 #include "game/core/NoScreens.h"
-#include "game/level/GameRun.h"
+#include "tests/game/level/GameRun.h"
 #include "game/screens/UI_Diplomats.h"
-#include "support/RecordingScreens.h"
+#include "tests/support/RecordingScreens.h"
 
 namespace tiptoe::test {
 namespace {

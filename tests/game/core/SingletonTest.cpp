@@ -2,7 +2,7 @@
 #include "game/core/Mono_Singleton.h"
 #include "game/core/Mono_Singleton_DontDestroyOnLoad.h"
 #include "game/core/Singleton.h"
-#include "support/GameFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace tiptoe::test {
 

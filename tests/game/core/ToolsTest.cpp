@@ -4,7 +4,7 @@
 
 #include "game/core/ZK_Time.h"
 #include "game/core/ZK_Tools.h"
-#include "support/GameFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace tiptoe::test {
 namespace {

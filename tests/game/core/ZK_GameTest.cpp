@@ -1,12 +1,12 @@
 // The game loop's state machine, run on the real start-up and main scene.
 #include <filesystem>
 
-#include "game/level/GameRun.h"
 #include "game/level/ZK_FloorData.h"
 #include "game/player/ZK_Import.h"
 #include "game/progression/ZK_RewardSystem.h"
-#include "game/services/ScriptedBridge.h"
-#include "support/RecordingScreens.h"
+#include "tests/game/level/GameRun.h"
+#include "tests/game/services/ScriptedBridge.h"
+#include "tests/support/RecordingScreens.h"
 
 namespace tiptoe::test {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/serialization/NrbfTestUtil.h"
-#include "game/data/ArchiveTestData.h"
+#include "tests/engine/serialization/NrbfTestUtil.h"
+#include "tests/game/data/ArchiveTestData.h"
 
 namespace tiptoe {
 namespace {

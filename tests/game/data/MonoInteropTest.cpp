@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "game/data/ArchiveCodec.h"
-#include "game/data/ArchiveTestData.h"
+#include "tests/game/data/ArchiveTestData.h"
 
 namespace tiptoe {
 namespace {

@@ -9,18 +9,18 @@
 
 #include "engine/core/Log.h"
 #include "game/DataModule/GameDataTable.h"
-#include "game/DataModule/TableRoot.h"
 #include "game/audio/ZK_AudioPlayback.h"
 #include "game/core/ZK_Game.h"
+#include "tests/game/DataModule/TableRoot.h"
 #include "game/core/ZK_GameEvent.h"
 #include "game/core/ZK_Time.h"
 #include "game/core/ZK_Tools.h"
 #include "game/data/ArchiveCodec.h"
-#include "game/data/ArchiveTestData.h"
 #include "game/data/ZK_CoreData.h"
-#include "game/services/ScriptedBridge.h"
-#include "support/GameFixture.h"
-#include "support/RecordingScreens.h"
+#include "tests/game/data/ArchiveTestData.h"
+#include "tests/game/services/ScriptedBridge.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/RecordingScreens.h"
 
 namespace tiptoe::test {
 namespace {

@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/serialization/NrbfTestUtil.h"
 #include "game/data/ArchiveCodec.h"
-#include "game/data/ArchiveTestData.h"
+#include "tests/engine/serialization/NrbfTestUtil.h"
+#include "tests/game/data/ArchiveTestData.h"
 
 namespace tiptoe {
 namespace {

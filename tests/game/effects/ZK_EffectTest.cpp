@@ -5,7 +5,7 @@
 #include "game/effects/ZK_MaterialCloner.h"
 #include "game/effects/Zk_EffectManager.h"
 #include "game/level/ZK_ResourcePool.h"
-#include "support/GameFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace tiptoe::test {
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/anim/Animator.h"
 #include "game/guards/ZK_GuardBase.h"
 #include "game/guards/ZK_GuardManager.h"
-#include "game/level/GameRun.h"
 #include "game/level/ZK_FloorData.h"
+#include "tests/game/level/GameRun.h"
 
 namespace tiptoe::test {
 namespace {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "game/guards/LevelPieceFixture.h"
+#include "game/guards/MC_RoadPoint_Normal.h"
+#include "game/guards/MC_RoadPoint_Stand.h"
+#include "game/guards/MC_RoadPoint_WaitTime.h"
+#include "game/guards/MC_RoadPoint_WatiEvent.h"
 #include "game/guards/ZK_Guard_Patrol.h"
 #include "game/guards/ZK_Guard_Shout.h"
 #include "game/guards/ZK_Guard_Sleep.h"
 #include "game/guards/ZK_Guard_Stand.h"
+#include "tests/game/guards/LevelPieceFixture.h"
 
 namespace tiptoe::test {
 namespace {

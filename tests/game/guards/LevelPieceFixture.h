@@ -11,13 +11,14 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/resources/Template.h"
 #include "game/core/ZK_Game.h"
-#include "game/guards/MC_RoadPoint.h"
+#include "game/guards/MC_OnColl_Guard.h"
+#include "game/guards/MC_RoadPointBase.h"
 #include "game/guards/ZK_ConeOfSight.h"
 #include "game/guards/ZK_GuardManager.h"
 #include "game/level/ZK_SceneManager.h"
 #include "game/player/ZK_Character.h"
 #include "game/props/ZK_PropManager.h"
-#include "support/GameFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace tiptoe::test {
 

@@ -8,7 +8,7 @@
 #include "game/data/ZK_CoreData.h"
 #include "game/items/ZK_ItemSystem.h"
 #include "game/items/ZK_SkillSystem.h"
-#include "support/GameFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace tiptoe::test {
 namespace {

@@ -10,10 +10,10 @@
 #include "game/guards/ZK_Guard_Patrol.h"
 #include "game/guards/ZK_Guard_Sleep.h"
 #include "game/items/ZK_ItemSystem.h"
-#include "game/level/GameRun.h"
-#include "game/level/ShippedFloors.h"
 #include "game/level/ZK_FloorData.h"
 #include "game/player/ZK_Character2.h"
+#include "tests/game/level/GameRun.h"
+#include "tests/game/level/ShippedFloors.h"
 
 namespace tiptoe::test {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "game/guards/ZK_Guard_Sleep.h"
-#include "game/level/GameRun.h"
+#include "tests/game/level/GameRun.h"
 
 namespace tiptoe::test {
 namespace {

@@ -9,8 +9,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/resources/Template.h"
 #include "game/items/ZK_SkillSystem.h"
-#include "game/level/GameRun.h"
 #include "game/screens/ScreenDriver.h"
+#include "tests/game/level/GameRun.h"
 
 namespace tiptoe::test {
 namespace {

@@ -3,10 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/guards/ZK_GuardBase.h"
-#include "game/level/GameRun.h"
 #include "game/level/ZK_EndGame.h"
 #include "game/level/ZK_FloorData.h"
 #include "game/level/ZK_SceneManager.h"
+#include "tests/game/level/GameRun.h"
 
 namespace tiptoe::test {
 namespace {

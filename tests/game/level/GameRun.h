@@ -20,7 +20,7 @@
 #include "game/level/ZK_FloorData.h"
 #include "game/level/ZK_SceneManager.h"
 #include "game/player/ZK_Character.h"
-#include "support/GameFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace tiptoe {
 inline void PrintTo(EGameState s, std::ostream* os) { *os << GameStateName(s); }

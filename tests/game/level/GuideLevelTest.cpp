@@ -14,11 +14,11 @@
 #include "game/items/ZK_ItemSystem.h"
 #include "game/items/ZK_SkillBase.h"
 #include "game/items/ZK_SkillSystem.h"
-#include "game/level/GameRun.h"
 #include "game/level/ZK_FloorData.h"
 #include "game/props/ZK_Prop_Cage.h"
 #include "game/screens/ScreenDriver.h"
 #include "game/screens/ScreenKit.h"
+#include "tests/game/level/GameRun.h"
 
 namespace tiptoe::test {
 namespace {

@@ -1,5 +1,5 @@
 #include "game/level/LevelItemMove.h"
-#include "support/GameFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace tiptoe::test {
 namespace {

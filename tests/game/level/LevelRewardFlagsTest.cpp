@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/resources/Template.h"
-#include "game/level/GameRun.h"
+#include "tests/game/level/GameRun.h"
 
 namespace tiptoe::test {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/resources/Template.h"
-#include "game/level/GameRun.h"
+#include "tests/game/level/GameRun.h"
 
 namespace tiptoe::test {
 namespace {

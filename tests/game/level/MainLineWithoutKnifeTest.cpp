@@ -1,10 +1,10 @@
 // From the second chapter on, a player may well wear a bought or dropped skin,
 // which carries no knife: every main-line floor from level 11 must be won
 // without it too, so the knife is a short cut and never the only way through.
-#include "game/level/GameRun.h"
-#include "game/level/ShippedFloors.h"
 #include "game/progression/ZK_SkinSystem.h"
 #include "game/props/MC_Knife.h"
+#include "tests/game/level/GameRun.h"
+#include "tests/game/level/ShippedFloors.h"
 
 namespace tiptoe::test {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/platform/NativeBridge.h"
-#include "game/level/GameRun.h"
 #include "game/screens/PressScript.h"
 #include "game/screens/ScreenDriver.h"
+#include "tests/game/level/GameRun.h"
 
 namespace tiptoe::test {
 namespace {

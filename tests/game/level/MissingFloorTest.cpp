@@ -1,9 +1,9 @@
 // A level whose floor is not shipped, met on the real start-up with the
 // screens on: the guide floor stands in, and the run goes on as for any level.
 #include "engine/core/Log.h"
-#include "game/level/GameRun.h"
 #include "game/level/ZK_FloorData.h"
 #include "game/screens/ScreenDriver.h"
+#include "tests/game/level/GameRun.h"
 
 namespace tiptoe::test {
 namespace {

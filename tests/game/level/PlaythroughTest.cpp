@@ -1,7 +1,7 @@
 // Plays shipped floors from spawn to exit with scripted fingers, through the
 // real start-up, the loader and the main scene.
-#include "game/level/GameRun.h"
-#include "game/level/ShippedFloors.h"
+#include "tests/game/level/GameRun.h"
+#include "tests/game/level/ShippedFloors.h"
 
 namespace tiptoe::test {
 namespace {

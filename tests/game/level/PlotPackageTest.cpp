@@ -9,13 +9,13 @@
 
 #include "engine/platform/NativeBridge.h"
 #include "engine/render/Light.h"
-#include "game/level/ShippedFloors.h"
 #include "game/player/ZK_Character2.h"
 #include "game/player/ZK_Import.h"
 #include "game/progression/ZK_SkinSystem.h"
 #include "game/props/MC_Knife.h"
 #include "game/screens/ScreenDriver.h"
-#include "support/ScreensFixture.h"
+#include "tests/game/level/ShippedFloors.h"
+#include "tests/support/ScreensFixture.h"
 
 namespace tiptoe::test {
 namespace {

@@ -19,16 +19,16 @@
 #include "game/items/SkillScript.h"
 #include "game/items/ZK_ItemSystem.h"
 #include "game/items/ZK_SkillSystem.h"
-#include "game/level/GameRun.h"
 #include "game/level/ZK_FloorData.h"
+#include "game/progression/ZK_SkinSystem.h"
 #include "game/props/MC_Infrare_Line.h"
 #include "game/props/MC_Knife.h"
-#include "game/props/MC_Switches.h"
-#include "game/props/ZK_Collectibles.h"
+#include "game/props/MC_Switch_Infrare.h"
+#include "game/props/ZK_Prop_Coin.h"
 #include "game/props/ZK_Prop_BoardTrap.h"
-#include "game/props/ZK_Prop_EventSources.h"
+#include "game/props/ZK_Prop_Decorate.h"
 #include "game/props/ZK_Prop_Infrared.h"
-#include "game/progression/ZK_SkinSystem.h"
+#include "tests/game/level/GameRun.h"
 
 namespace tiptoe::test {
 namespace {

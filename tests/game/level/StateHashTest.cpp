@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "game/core/StateHash.h"
-#include "game/level/GameRun.h"
-#include "game/level/ShippedFloors.h"
+#include "tests/game/level/GameRun.h"
+#include "tests/game/level/ShippedFloors.h"
 
 namespace tiptoe::test {
 namespace {

@@ -1,5 +1,5 @@
 #include "game/level/ZK_ResourcePool.h"
-#include "support/GameFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace tiptoe::test {
 

@@ -9,13 +9,13 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "game/items/ZK_SkillSystem.h"
-#include "game/level/GameRun.h"
 #include "game/level/ZK_EndGame.h"
 #include "game/level/ZK_FloorData.h"
 #include "game/level/ZK_SceneLoading.h"
 #include "game/player/ZK_Camera.h"
 #include "game/player/ZK_Character2.h"
-#include "game/services/ScriptedBridge.h"
+#include "tests/game/level/GameRun.h"
+#include "tests/game/services/ScriptedBridge.h"
 
 namespace tiptoe::test {
 namespace {

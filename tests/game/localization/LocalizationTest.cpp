@@ -9,7 +9,7 @@
 #include "game/data/ZK_CoreData.h"
 #include "game/localization/LanguageMgr.h"
 #include "game/localization/Widget_LocalizationTextByID.h"
-#include "support/GameFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace tiptoe::test {
 

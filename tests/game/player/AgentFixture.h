@@ -17,8 +17,8 @@
 #include "game/player/ZK_Character2.h"
 #include "game/player/ZK_Import.h"
 #include "game/player/ZK_LevelTilt.h"
-#include "game/services/ScriptedBridge.h"
-#include "support/GameFixture.h"
+#include "tests/game/services/ScriptedBridge.h"
+#include "tests/support/GameFixture.h"
 
 namespace tiptoe::test {
 

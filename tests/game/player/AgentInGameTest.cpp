@@ -1,7 +1,7 @@
 // The agents in the real game: booted as the program boots, on shipped floors.
-#include "game/level/GameRun.h"
 #include "game/level/ZK_FloorData.h"
 #include "game/player/ZK_Character2.h"
+#include "tests/game/level/GameRun.h"
 
 namespace tiptoe::test {
 namespace {

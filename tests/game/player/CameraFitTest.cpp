@@ -13,8 +13,8 @@
 #include "game/level/ZK_SceneManager.h"
 #include "game/player/CameraFit.h"
 #include "game/player/ZK_Camera.h"
-#include "support/GameFixture.h"
-#include "support/ScreensFixture.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/ScreensFixture.h"
 
 namespace tiptoe::test {
 namespace {

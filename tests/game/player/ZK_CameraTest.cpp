@@ -1,9 +1,9 @@
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "game/player/MC_GetCurSpeed.h"
 #include "game/player/MC_RotationWithMainCamera.h"
 #include "game/player/ZK_Camera.h"
-#include "engine/render/Camera.h"
-#include "support/GameFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace tiptoe::test {
 namespace {

@@ -1,5 +1,5 @@
 #include "game/player/ZK_Import.h"
-#include "support/GameFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace tiptoe::test {
 namespace {

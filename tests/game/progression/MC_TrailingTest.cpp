@@ -10,7 +10,7 @@
 #include "game/level/ZK_SceneManager.h"
 #include "game/progression/MC_Trailing.h"
 #include "game/progression/MC_TrailingFootprints.h"
-#include "support/GameFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace tiptoe::test {
 namespace {

@@ -12,7 +12,7 @@
 #include "game/DataModule/DataModuleManager.h"
 #include "game/DataModule/ZK_ConstData.h"
 #include "game/progression/MC_Trailing.h"
-#include "support/GameFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace tiptoe::test {
 namespace {

@@ -22,16 +22,16 @@
 #include "game/core/ZK_Time.h"
 #include "game/data/ZK_CoreData.h"
 #include "game/player/ZK_Character.h"
-#include "game/progression/STrailingInfo.h"
 #include "game/progression/SSkinInfo.h"
+#include "game/progression/STrailingInfo.h"
 #include "game/progression/ZK_RewardSystem.h"
 #include "game/progression/ZK_SignInSystem.h"
 #include "game/progression/ZK_SkinSystem.h"
 #include "game/progression/ZK_TaskSystem.h"
 #include "game/progression/ZK_TrailingSystem.h"
-#include "game/services/ScriptedBridge.h"
-#include "support/GameFixture.h"
-#include "support/RecordingScreens.h"
+#include "tests/game/services/ScriptedBridge.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/RecordingScreens.h"
 
 namespace tiptoe::test {
 

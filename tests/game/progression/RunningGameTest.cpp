@@ -8,7 +8,6 @@
 #include <iterator>
 #include <sstream>
 
-#include "ProgressionFixture.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/FingerScript.h"
@@ -17,6 +16,7 @@
 #include "game/level/ZK_EndGame.h"
 #include "game/level/ZK_FloorData.h"
 #include "game/level/ZK_SceneManager.h"
+#include "tests/game/progression/ProgressionFixture.h"
 
 namespace tiptoe::test {
 namespace {

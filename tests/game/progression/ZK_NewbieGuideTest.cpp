@@ -1,10 +1,10 @@
 // The guide: which chapter level introduces which skill, when a level is the
 // guide level, and the confirmation that ends the pause.
-#include "ProgressionFixture.h"
 #include "game/core/ZK_Game.h"
 #include "game/items/ZK_SkillSystem.h"
 #include "game/level/ZK_SceneManager.h"
 #include "game/progression/ZK_NewbieGuide.h"
+#include "tests/game/progression/ProgressionFixture.h"
 
 namespace tiptoe::test {
 namespace {

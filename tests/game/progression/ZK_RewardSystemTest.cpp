@@ -3,8 +3,8 @@
 // reward, and chests paying the dealt list in order.
 #include <map>
 
-#include "ProgressionFixture.h"
 #include "game/progression/ZK_RewardLogic.h"
+#include "tests/game/progression/ProgressionFixture.h"
 
 namespace tiptoe::test {
 namespace {

@@ -1,6 +1,6 @@
 // The sign-in calendar over simulated days: each start is a new process on
 // the same archive at the injected clock.
-#include "ProgressionFixture.h"
+#include "tests/game/progression/ProgressionFixture.h"
 
 namespace tiptoe::test {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "ProgressionFixture.h"
+#include "tests/game/progression/ProgressionFixture.h"
 
 namespace tiptoe::test {
 namespace {

@@ -1,7 +1,8 @@
 // Tasks over the game's table: completion by main-line levels passed, the
 // badge count, rewards taken once, and finished tasks stored by Uid.
-#include "ProgressionFixture.h"
 #include "game/level/ZK_SceneManager.h"
+#include "game/progression/ZK_Task_SkipMatch.h"
+#include "tests/game/progression/ProgressionFixture.h"
 
 namespace tiptoe::test {
 namespace {

@@ -1,6 +1,6 @@
 // Trails over the game's tables: the first start, the try-out walk over the
 // try-out list with its wrap, and a try-out left pending by a death.
-#include "ProgressionFixture.h"
+#include "tests/game/progression/ProgressionFixture.h"
 
 namespace tiptoe::test {
 namespace {

@@ -5,14 +5,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
-#include "game/guards/LevelPieceFixture.h"
+#include "game/guards/MC_RoadPoint_WatiEvent.h"
 #include "game/guards/ZK_Guard_Patrol.h"
 #include "game/guards/ZK_Guard_Shout.h"
 #include "game/guards/ZK_Guard_Stand.h"
-#include "game/props/MC_LockingDoor.h"
 #include "game/props/ZK_Prop_Cage.h"
 #include "game/props/ZK_Prop_Infrared.h"
-#include "game/props/ZK_Prop_EventSources.h"
+#include "tests/game/guards/LevelPieceFixture.h"
 
 namespace tiptoe::test {
 namespace {

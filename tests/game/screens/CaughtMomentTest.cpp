@@ -14,7 +14,7 @@
 #include "game/guards/ZK_Guard_Patrol.h"
 #include "game/level/ZK_FloorData.h"
 #include "game/screens/ScreenDriver.h"
-#include "support/ScreensFixture.h"
+#include "tests/support/ScreensFixture.h"
 
 namespace tiptoe::test {
 namespace {

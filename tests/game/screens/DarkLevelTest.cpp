@@ -6,11 +6,11 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "game/level/GameRun.h"
+#include "game/SUIFW/UIManager.h"
 #include "game/player/ZK_Character.h"
 #include "game/screens/ScreenDriver.h"
 #include "game/screens/ScreenKit.h"
-#include "game/SUIFW/UIManager.h"
+#include "tests/game/level/GameRun.h"
 
 namespace tiptoe::test {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/ui/Selectable.h"
 #include "game/SUIFW/UIManager.h"
 #include "game/screens/UI_Diplomats.h"
-#include "support/ScreensFixture.h"
+#include "tests/support/ScreensFixture.h"
 
 namespace tiptoe::test {
 namespace {

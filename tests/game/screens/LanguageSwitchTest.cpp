@@ -15,7 +15,7 @@
 #include "game/localization/LanguageMgr.h"
 #include "game/screens/ScreenDriver.h"
 #include "game/screens/UI_Diplomats.h"
-#include "support/ScreensFixture.h"
+#include "tests/support/ScreensFixture.h"
 
 namespace tiptoe::test {
 namespace {

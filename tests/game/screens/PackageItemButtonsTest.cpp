@@ -8,12 +8,12 @@
 #include <string>
 
 #include "engine/ui/Button.h"
+#include "game/SUIFW/UIManager.h"
 #include "game/items/ZK_SkillSystem.h"
-#include "game/level/GameRun.h"
 #include "game/screens/ScreenDriver.h"
 #include "game/screens/ScreenKit.h"
 #include "game/screens/UI_IF_Game.h"
-#include "game/SUIFW/UIManager.h"
+#include "tests/game/level/GameRun.h"
 
 namespace tiptoe::test {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/platform/NativeBridge.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -20,7 +20,7 @@
 #include "game/screens/UI_IF_Select_Language.h"
 #include "game/screens/UI_Item_PlotCell.h"
 #include "game/services/ZK_AD_Logic.h"
-#include "support/ScreensFixture.h"
+#include "tests/support/ScreensFixture.h"
 
 namespace tiptoe::test {
 namespace {

@@ -8,7 +8,7 @@
 #include "game/screens/ScreenDriver.h"
 #include "game/screens/UI_Diplomats.h"
 #include "game/ui/UIAnim.h"
-#include "support/ScreensFixture.h"
+#include "tests/support/ScreensFixture.h"
 
 namespace tiptoe::test {
 namespace {

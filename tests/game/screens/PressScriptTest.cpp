@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "game/level/GameRun.h"
 #include "game/screens/PressScript.h"
 #include "game/screens/ScreenDriver.h"
+#include "tests/game/level/GameRun.h"
 
 namespace tiptoe::test {
 namespace {

@@ -29,10 +29,12 @@
 #include "game/screens/ScreenDriver.h"
 #include "game/screens/ScreenKit.h"
 #include "game/screens/UI_Diplomats.h"
+#include "game/screens/UI_IF_ChestRoom.h"
 #include "game/screens/UI_IF_Game.h"
 #include "game/screens/UI_IF_GameTop.h"
-#include "game/screens/UI_IF_Screens.h"
-#include "support/ScreensFixture.h"
+#include "game/screens/UI_IF_SettlementSucceed.h"
+#include "game/screens/UI_Item_Chest.h"
+#include "tests/support/ScreensFixture.h"
 
 namespace tiptoe::test {
 namespace {

@@ -4,8 +4,8 @@
 // finger's times; the finger must win at every step phase.
 #include <gtest/gtest.h>
 
-#include "game/level/GameRun.h"
 #include "game/screens/ScreenDriver.h"
+#include "tests/game/level/GameRun.h"
 
 namespace tiptoe::test {
 namespace {

@@ -4,20 +4,21 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/platform/Platform.h"
 #include "game/DataModule/GameDataTable.h"
 #include "game/screens/ScreenDriver.h"
 #include "game/screens/ScreenKit.h"
 #include "game/screens/UI_Diplomats.h"
+#include "game/screens/UI_IF_ChestRoom.h"
 #include "game/screens/UI_IF_Game.h"
 #include "game/screens/UI_IF_GameTop.h"
-#include "game/screens/UI_IF_Screens.h"
-#include "support/ScreensFixture.h"
+#include "game/screens/UI_Item_Chest.h"
+#include "tests/support/ScreensFixture.h"
 
 namespace tiptoe::test {
 namespace {

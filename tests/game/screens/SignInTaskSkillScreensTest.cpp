@@ -24,7 +24,7 @@
 #include "game/screens/UI_Item_ToggleSignIn.h"
 #include "game/screens/UI_Item_ToggleTask.h"
 #include "game/ui/UIUtils.h"
-#include "support/ScreensFixture.h"
+#include "tests/support/ScreensFixture.h"
 
 namespace tiptoe::test {
 namespace {

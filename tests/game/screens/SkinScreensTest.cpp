@@ -21,7 +21,7 @@
 #include "game/screens/UI_Item_ToggleTrailing.h"
 #include "game/services/ZK_AD_Logic.h"
 #include "game/ui/ScrollViweCenterOnChild.h"
-#include "support/ScreensFixture.h"
+#include "tests/support/ScreensFixture.h"
 
 namespace tiptoe::test {
 namespace {

@@ -9,11 +9,11 @@
 #include "engine/ui/Text.h"
 #include "game/SUIFW/UIManager.h"
 #include "game/level/ZK_FloorData.h"
-#include "game/level/GameRun.h"
 #include "game/progression/ZK_SkinSystem.h"
 #include "game/screens/ScreenDriver.h"
 #include "game/screens/ScreenKit.h"
 #include "game/screens/UI_GameTestPanel.h"
+#include "tests/game/level/GameRun.h"
 
 namespace tiptoe::test {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/platform/DesktopAdOverlay.h"
 #include "engine/platform/DesktopNativeSdk.h"
 #include "engine/render/Overlay2D.h"
-#include "game/services/ServicesFixture.h"
+#include "tests/game/services/ServicesFixture.h"
 
 namespace tiptoe::test {
 namespace {

@@ -8,15 +8,15 @@
 #include "engine/core/Log.h"
 #include "engine/platform/NativeBridge.h"
 #include "engine/platform/Notifications.h"
-#include "game/DataModule/TableRoot.h"
+#include "tests/game/DataModule/TableRoot.h"
 #include "game/data/ZK_CoreData.h"
 #include "game/level/ZK_SceneManager.h"
 #include "game/services/ServicesSettings.h"
 #include "game/services/ZK_AD_Logic.h"
 #include "game/services/ZK_SDK.h"
-#include "game/services/ScriptedBridge.h"
-#include "support/GameFixture.h"
-#include "support/RecordingScreens.h"
+#include "tests/game/services/ScriptedBridge.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/RecordingScreens.h"
 
 namespace tiptoe::test {
 

@@ -8,7 +8,7 @@
 #include "game/core/ZK_Tools.h"
 #include "game/player/AgentLinks.h"
 #include "game/screens/UI_Diplomats.h"
-#include "game/services/ServicesFixture.h"
+#include "tests/game/services/ServicesFixture.h"
 #include "game/progression/ZK_SkinSystem.h"
 #include "game/progression/ZK_TrailingSystem.h"
 #include "game/services/ZK_AD_Interface.h"

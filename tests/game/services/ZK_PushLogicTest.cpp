@@ -7,9 +7,9 @@
 
 #include "engine/platform/Notifications.h"
 #include "game/DataModule/GameDataTable.h"
-#include "game/DataModule/TableRoot.h"
 #include "game/services/ZK_PushLogic.h"
-#include "support/GameFixture.h"
+#include "tests/game/DataModule/TableRoot.h"
+#include "tests/support/GameFixture.h"
 
 namespace tiptoe::test {
 namespace {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/platform/Platform.h"
-#include "game/services/ServicesFixture.h"
 #include "game/services/ZK_Analytics_Logic.h"
 #include "game/services/ZK_PushLogic.h"
+#include "tests/game/services/ServicesFixture.h"
 
 namespace tiptoe::test {
 namespace {

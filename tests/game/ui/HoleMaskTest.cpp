@@ -5,8 +5,8 @@
 
 #include "engine/ui/RectTransform.h"
 #include "game/ui/HoleMask.h"
-#include "support/GameFixture.h"
-#include "engine/ui/UITestScene.h"
+#include "tests/engine/ui/UITestScene.h"
+#include "tests/support/GameFixture.h"
 
 namespace tiptoe::test {
 namespace {

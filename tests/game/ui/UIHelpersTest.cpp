@@ -13,12 +13,12 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/ui/ColorChangerVertex.h"
-#include "game/ui/ModifiedShadow.h"
+#include "game/ui/Outline8.h"
 #include "game/ui/ScrollViweCenterOnChild.h"
 #include "game/ui/TextSpacing.h"
 #include "game/ui/UGUI_AutoTextHeight.h"
 #include "game/ui/UIUtils.h"
-#include "support/GameFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace tiptoe::test {
 

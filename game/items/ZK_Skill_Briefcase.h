@@ -1,0 +1,10 @@
+#pragma once
+// A passive skill: it has no use of its own and only lends its level's number
+// to the skill system's GoldBonus.
+#include "game/items/ZK_SkillBase.h"
+
+namespace tiptoe {
+
+class ZK_Skill_Briefcase : public ZK_SkillBase {};
+
+}  // namespace tiptoe

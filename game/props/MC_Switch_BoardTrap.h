@@ -1,0 +1,26 @@
+#pragma once
+// The trap door's switch, a held one: its effect lasts while something stands
+// on it, plus the trap's release delay.
+// It serves exactly one prop, which calls Init(this) from its own initialisation.
+#include "engine/physics/BoxCollider.h"
+#include "game/props/MC_SwitchBase.h"
+
+namespace tiptoe {
+
+class ZK_Prop_BoardTrap;
+
+class MC_Switch_BoardTrap : public MC_SwitchBase {
+  TIPTOE_COMPONENT(MC_Switch_BoardTrap)
+ public:
+  Ref<BoxCollider> coll;
+  void Init(ZK_Prop_BoardTrap* prop);
+
+ protected:
+  void TriggerEnterEvent() override;
+  void TriggerEnterExit() override;
+
+ private:
+  Ref<ZK_Prop_BoardTrap> _prop;
+};
+
+}  // namespace tiptoe

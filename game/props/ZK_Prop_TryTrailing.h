@@ -1,0 +1,18 @@
+#pragma once
+// The trail try-out pick-up: touching it lends the agent a trail for the level.
+#include "engine/resources/PrefabRef.h"
+#include "game/props/ZK_PropBase.h"
+
+namespace tiptoe {
+
+class ZK_Prop_TryTrailing : public ZK_PropBase {
+  TIPTOE_COMPONENT(ZK_Prop_TryTrailing)
+
+ public:
+  PrefabRef _eff;
+
+  void Init() override;
+  void OnTriggerEnter(Collider* other) override;
+};
+
+}  // namespace tiptoe
