@@ -11,9 +11,9 @@
 #include "engine/core/Ref.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/PrefabRef.h"
-#include "game/audio/EAudioType.h"
 #include "game/audio/ZK_Sound.h"
 #include "game/core/Mono_Singleton_DontDestroyOnLoad.h"
+#include "game/types/EAudioType.h"
 
 namespace tiptoe {
 

@@ -4,9 +4,9 @@
 // templates are used.
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/PrefabRef.h"
-#include "game/audio/EAudioType.h"
 #include "game/audio/SAudioData.h"
 #include "game/core/Mono_Singleton.h"
+#include "game/types/EAudioType.h"
 
 namespace tiptoe {
 

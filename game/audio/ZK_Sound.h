@@ -11,7 +11,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/resources/ComponentRegistry.h"
-#include "game/props/ZK_ObjectBase.h"
+#include "game/core/ZK_ObjectBase.h"
 
 namespace tiptoe {
 

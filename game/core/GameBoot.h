@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "game/level/ELevelType.h"
+#include "game/types/ELevelType.h"
 
 namespace tiptoe {
 

@@ -8,11 +8,11 @@
 
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/PrefabRef.h"
-#include "game/audio/EAudioType.h"
 #include "game/core/EDeathCause.h"
 #include "game/core/EGameState.h"
 #include "game/core/Mono_Singleton_DontDestroyOnLoad.h"
-#include "game/level/ELevelType.h"
+#include "game/types/EAudioType.h"
+#include "game/types/ELevelType.h"
 
 namespace tiptoe {
 

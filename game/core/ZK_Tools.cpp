@@ -5,8 +5,8 @@
 #include "game/services/ZK_AD_Logic.h"
 #include "game/services/ZK_SDK.h"
 
-#include "game/SUIFW/ELanguage.h"
 #include "game/data/ZK_CoreData.h"
+#include "game/types/ELanguage.h"
 
 namespace tiptoe {
 

@@ -7,7 +7,6 @@
 #include <optional>
 #include <vector>
 
-#include "game/SUIFW/ELanguage.h"
 #include "game/data/SItemData.h"
 #include "game/data/SLevelUnlockInfo.h"
 #include "game/data/SNewbieGuideInfo.h"
@@ -16,7 +15,8 @@
 #include "game/data/SSkillArchiveInfo.h"
 #include "game/data/SSkinArchiveInfo.h"
 #include "game/data/STrailingArchiveInfo.h"
-#include "game/level/ELevelType.h"
+#include "game/types/ELanguage.h"
+#include "game/types/ELevelType.h"
 
 namespace tiptoe {
 

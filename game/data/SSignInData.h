@@ -2,7 +2,7 @@
 // The seven-day sign-in calendar, owned by the sign-in system.
 #include <vector>
 
-#include "game/progression/ESignInState.h"
+#include "game/types/ESignInState.h"
 
 namespace tiptoe {
 

@@ -14,12 +14,12 @@
 #include <string>
 
 #include "game/DataModule/TableGlobalVariableData.h"
-#include "game/SUIFW/ELanguage.h"
 #include "game/core/Singleton.h"
 #include "game/data/ArchivedData_Character.h"
 #include "game/data/SCurrentGameData.h"
 #include "game/data/ZK_FileReadWirte.h"
-#include "game/level/ELevelType.h"
+#include "game/types/ELanguage.h"
+#include "game/types/ELevelType.h"
 
 namespace tiptoe {
 

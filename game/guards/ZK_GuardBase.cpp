@@ -4,14 +4,14 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/ZK_Tools.h"
-#include "game/player/ZK_Character.h"
 #include "game/effects/ZK_Effect.h"
 #include "game/effects/Zk_EffectManager.h"
 #include "game/guards/IRegisterEventTarget.h"
 #include "game/items/ZK_ItemSystem.h"
-#include "game/level/ELevelType.h"
 #include "game/level/ZK_FloorData.h"
 #include "game/level/ZK_SceneManager.h"
+#include "game/player/ZK_Character.h"
+#include "game/types/ELevelType.h"
 
 namespace tiptoe {
 

@@ -2,7 +2,7 @@
 // One playable level: which floor to build and what it pays.
 #include <string>
 
-#include "game/level/ELevelType.h"
+#include "game/types/ELevelType.h"
 
 namespace tiptoe {
 

@@ -9,7 +9,7 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/PrefabRef.h"
 #include "game/core/Mono_Singleton_DontDestroyOnLoad.h"
-#include "game/props/ZK_ObjectBase.h"
+#include "game/core/ZK_ObjectBase.h"
 
 namespace tiptoe {
 

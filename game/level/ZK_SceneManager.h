@@ -17,11 +17,11 @@
 #include "game/core/Mono_Singleton_DontDestroyOnLoad.h"
 #include "game/data/SLevelUnlockInfo.h"
 #include "game/data/SPlotPackageArchiveInfo.h"
-#include "game/level/ELevelType.h"
 #include "game/level/SChapterInfo.h"
 #include "game/level/SLevelInfo.h"
 #include "game/level/SPlotPackageInfo.h"
 #include "game/player/ZK_LevelTilt.h"
+#include "game/types/ELevelType.h"
 
 namespace tiptoe {
 

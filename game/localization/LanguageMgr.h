@@ -7,8 +7,8 @@
 
 #include "game/DataModule/DataTable.h"
 #include "game/DataModule/TableTextData.h"
-#include "game/SUIFW/ELanguage.h"
 #include "game/core/Singleton.h"
+#include "game/types/ELanguage.h"
 
 namespace tiptoe {
 

@@ -3,8 +3,8 @@
 // fills it again whenever the language-change event arrives.
 #include "engine/core/Ref.h"
 #include "engine/resources/ComponentRegistry.h"
-#include "game/SUIFW/ELanguage.h"
 #include "game/core/ZK_GameEvent.h"
+#include "game/types/ELanguage.h"
 
 namespace tiptoe {
 

@@ -10,7 +10,7 @@
 #include "engine/math/MathUtil.h"
 #include "engine/resources/PrefabRef.h"
 #include "game/core/EGameState.h"
-#include "game/level/ELevelType.h"
+#include "game/types/ELevelType.h"
 
 namespace tiptoe {
 

@@ -6,7 +6,7 @@
 // on every physics step (ZK_SceneManager.DoFixedUpdate).
 #include "engine/math/MathUtil.h"
 #include "game/core/EGameState.h"
-#include "game/level/ELevelType.h"
+#include "game/types/ELevelType.h"
 
 namespace tiptoe {
 

@@ -11,7 +11,7 @@
 #include "game/core/EventParam.h"
 #include "game/core/GameScreens.h"
 #include "game/core/Singleton.h"
-#include "game/level/ELevelType.h"
+#include "game/types/ELevelType.h"
 
 namespace tiptoe {
 

@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/resources/PrefabRef.h"
 #include "game/SUIFW/BaseUIForm.h"
-#include "game/level/ELevelType.h"
+#include "game/types/ELevelType.h"
 
 namespace tiptoe {
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/SUIFW/BaseUIForm.h"
-#include "game/SUIFW/ELanguage.h"
+#include "game/types/ELanguage.h"
 
 namespace tiptoe {
 

@@ -5,7 +5,7 @@
 // reference is set in the cell template ("SUIFW/Forms/PlotCell").
 #include "engine/core/Ref.h"
 #include "engine/resources/ComponentRegistry.h"
-#include "game/level/ELevelType.h"
+#include "game/types/ELevelType.h"
 
 namespace tiptoe {
 

@@ -2,8 +2,8 @@
 // One day of the seven-day calendar: its day number and reward, and a claim
 // button while the day is open. Claiming goes to the sign-in system, which
 // asks the coordinator to refresh the calendar afterwards.
-#include "game/progression/ESignInState.h"
 #include "game/screens/UI_Item_RewardToggle.h"
+#include "game/types/ESignInState.h"
 
 namespace tiptoe {
 

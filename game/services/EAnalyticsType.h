@@ -2,7 +2,7 @@
 // Analytics event types; the name of the value is what is sent.
 #include <string>
 
-#include "game/level/ELevelType.h"
+#include "game/types/ELevelType.h"
 
 namespace tiptoe {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/core/Singleton.h"
-#include "game/level/ELevelType.h"
+#include "game/types/ELevelType.h"
 
 namespace tiptoe {
 

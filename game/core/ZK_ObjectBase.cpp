@@ -1,4 +1,4 @@
-#include "game/props/ZK_ObjectBase.h"
+#include "game/core/ZK_ObjectBase.h"
 
 #include "game/level/ZK_ResourcePool.h"
 
