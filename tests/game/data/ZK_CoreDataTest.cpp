@@ -145,7 +145,8 @@ TEST_P(CoreDataBadFileTest, EmptyOrUnreadableFileIsAFirstStart) {
   EXPECT_TRUE(StoredArchive() == core._archivedData);
 }
 
-INSTANTIATE_TEST_SUITE_P(EmptyAndGarbage, CoreDataBadFileTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(EmptyAndGarbage, CoreDataBadFileTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Garbage" : "Empty"); });
 
 TEST_F(CoreDataTest, ReloadRestoresTheArchiveAndSendsTheLanguageOnce) {
   ArchivedData_Character stored = FullArchive();  // language ES

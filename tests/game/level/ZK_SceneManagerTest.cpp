@@ -16,6 +16,7 @@
 #include "game/player/ZK_Character2.h"
 #include "tests/game/level/GameRun.h"
 #include "tests/game/services/ScriptedBridge.h"
+#include "tests/support/CaseFields.h"
 
 namespace tiptoe::test {
 namespace {
@@ -177,7 +178,9 @@ struct StandInCase {
   const char* logged;
 };
 
-void PrintTo(const StandInCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StandInCase& c, std::ostream* os) {
+  CaseFields(os).Field("name", c.name).Field("prefab", c.prefab).Field("logged", c.logged);
+}
 
 class FloorStandInTest : public ZK_SceneManagerTest, public ::testing::WithParamInterface<StandInCase> {};
 
