@@ -123,7 +123,8 @@ TEST_P(SleeperZoneTest, TheDrawnZoneStopsAtTheOuterWallsAndTheTriggerKeepsItsSiz
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Floors, SleeperZoneTest, ::testing::Values(7, 33, 44));
+INSTANTIATE_TEST_SUITE_P(Floors, SleeperZoneTest, ::testing::Values(7, 33, 44),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace tiptoe::test
