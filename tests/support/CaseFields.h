@@ -7,15 +7,16 @@
 //     CaseFields(os).Field("name", c.name).Field("spin", c.spin);
 //   }
 //
-// Text prints bare (a null text as none, an empty one as ""), enums as their number unless the
-// caller passes a name, vectors as (x, y, z), lists as [a, b], and any other
-// type through GoogleTest's own printer (so its PrintTo is found).
+// Text prints bare (a null text as none, an empty one as ""), enums as their
+// number unless the caller passes a name, vectors as (x, y, z), lists as
+// [a, b], and any other type through GoogleTest's own printer (so its PrintTo
+// is found).
 #include <gtest/gtest-printers.h>
 
+#include <cctype>
 #include <ios>
 #include <ostream>
 #include <set>
-#include <cctype>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -51,8 +52,19 @@ class CaseFields {
     _first = false;
   }
 
-  void Print(const char* text) { text ? Print(std::string(text)) : void(*_os << "none"); }
-  void Print(const std::string& text) { *_os << (text.empty() ? "\"\"" : text); }
+  void Print(const char* text) {
+    if (!text)
+      *_os << "none";
+    else
+      Print(std::string_view(text));
+  }
+  void Print(const std::string& text) { Print(std::string_view(text)); }
+  void Print(std::string_view text) {
+    if (text.empty())
+      *_os << "\"\"";
+    else
+      *_os << text;
+  }
   void Print(bool flag) { *_os << (flag ? "true" : "false"); }
   void Print(const Vec2& v) { *_os << '(' << v.x << ", " << v.y << ')'; }
   void Print(const Vec3& v) { *_os << '(' << v.x << ", " << v.y << ", " << v.z << ')'; }
