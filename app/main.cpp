@@ -103,10 +103,42 @@ bool FinishRun(const CommandLine& cl, InputRecorder* recorder, const std::string
   return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// What the flags ask for, read and checked step by step before a display
+// opens; the run itself takes the scripts out of it.
+struct Launch {
   CommandLine cl;
+  // A replay's recording; its start flags have replaced the given ones in `cl`.
+  std::optional<InputRecording> replayed;
+  // A replay's own data folder goes when the run ends.
+  struct RemovedAtExit {
+    std::filesystem::path dir;
+    ~RemovedAtExit() {
+      std::error_code ec;
+      if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+    }
+  } replayFolder;
+  bool headless = false;
+  int seed = 0;
+  bool untilRunEnds = false;
+  int frames = -1;
+  float dt = GameBoot::kDefaultHeadlessDt;
+  std::string recordFile;
+  std::string screenshot;
+  int width = 540, height = 960;
+  GameBootOptions boot;
+  std::optional<InputScript> script;
+  std::optional<FingerScript> finger;
+  std::optional<SkillScript> skillScript;
+  std::optional<AdRequestScript> adRequest;
+  std::optional<PressScript> pressScript;
+};
+
+// Each step returns the exit status to stop with, or nothing to go on.
+using Stop = std::optional<int>;
+
+// The flags, or a replay's recorded start flags parsed as if given here.
+Stop ParseFlags(int argc, char** argv, Launch& launch) {
+  CommandLine& cl = launch.cl;
   DeclareFlags(cl);
   std::string error;
   if (!cl.Parse(argc, argv, error)) return Fail(error);
@@ -115,7 +147,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   // A replay runs with the start flags it recorded, parsed as if given here.
-  std::optional<InputRecording> replayed;
+  std::optional<InputRecording>& replayed = launch.replayed;
   if (cl.Has("replay")) {
     replayed.emplace();
     std::vector<std::string> args;
@@ -129,30 +161,38 @@ int main(int argc, char** argv) {
     DeclareFlags(cl);
     if (!cl.Parse(static_cast<int>(pointers.size()), pointers.data(), error)) return Fail("--replay: " + error);
   }
-  // A replay's own data folder goes when the run ends.
-  struct RemovedAtExit {
-    std::filesystem::path dir;
-    ~RemovedAtExit() {
-      std::error_code ec;
-      if (!dir.empty()) std::filesystem::remove_all(dir, ec);
-    }
-  } replayFolder;
+  return std::nullopt;
+}
+
+// Headless or not, the seed, how many frames and how long each.
+Stop ReadRunShape(Launch& launch) {
+  const CommandLine& cl = launch.cl;
+  const std::optional<InputRecording>& replayed = launch.replayed;
   const bool headless = cl.Has("headless");
+  launch.headless = headless;
   if (headless) StopSignals::Install();
   // A player expects the endless list, chests and skin draws to come out anew
   // at each start; headless runs keep one seed so that tests play one game.
-  const int seed = cl.GetInt("seed", headless ? static_cast<int>(RandomSource::kDefaultSeed)
-                                              : static_cast<int>(std::random_device{}() & 0x7fffffff));
-  if (seed < 0) return Fail("--seed must be 0 or more");
-  Platform::SetRandomSeed(static_cast<uint64_t>(seed));
+  launch.seed = cl.GetInt("seed", headless ? static_cast<int>(RandomSource::kDefaultSeed)
+                                           : static_cast<int>(std::random_device{}() & 0x7fffffff));
+  if (launch.seed < 0) return Fail("--seed must be 0 or more");
+  Platform::SetRandomSeed(static_cast<uint64_t>(launch.seed));
   // A finger alone plays its run out (two minutes of play at most).
-  const bool untilRunEnds = headless && !replayed && !cl.Has("frames") && cl.Has("finger");
-  const int frames =
-      cl.GetInt("frames", replayed ? static_cast<int>(replayed->frames.size()) : untilRunEnds ? 4800 : headless ? 1 : -1);
-  const float dt = cl.GetFloat("dt", GameBoot::kDefaultHeadlessDt);
-  if (cl.Has("frames") && frames < 0) return Fail("--frames must be 0 or more");
-  if (!(dt > 0 && dt <= 1)) return Fail("--dt must lie in (0, 1] seconds");
+  launch.untilRunEnds = headless && !replayed && !cl.Has("frames") && cl.Has("finger");
+  launch.frames = cl.GetInt(
+      "frames", replayed ? static_cast<int>(replayed->frames.size()) : launch.untilRunEnds ? 4800 : headless ? 1 : -1);
+  launch.dt = cl.GetFloat("dt", GameBoot::kDefaultHeadlessDt);
+  if (cl.Has("frames") && launch.frames < 0) return Fail("--frames must be 0 or more");
+  if (!(launch.dt > 0 && launch.dt <= 1)) return Fail("--dt must lie in (0, 1] seconds");
+  return std::nullopt;
+}
 
+// The content root, the data folder (a replay's own unless --data-dir names
+// one) and the layers.
+Stop SetUpFolders(Launch& launch) {
+  const CommandLine& cl = launch.cl;
+  std::optional<InputRecording>& replayed = launch.replayed;
+  std::string error;
   if (cl.Has("resources")) {
     if (!FlagChecks::ContentFolder("--resources", cl.GetText("resources"), error)) return Fail(error);
     Resources::SetRoot(cl.GetText("resources"));
@@ -170,15 +210,22 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(dir, ec);
     if (!std::filesystem::is_directory(dir)) return Fail("--replay: cannot make the folder " + dir.string());
     Platform::SetDataDir(dir);
-    replayFolder.dir = dir;
+    launch.replayFolder.dir = dir;
   }
   if (replayed && !RunRecording::PrepareReplay(*replayed, error)) return Fail(error);
-  const std::string recordFile = cl.GetText("record", "");
-  if (!recordFile.empty() && !FlagChecks::WritableFile("--record", recordFile, error)) return Fail(error);
+  launch.recordFile = cl.GetText("record", "");
+  if (!launch.recordFile.empty() && !FlagChecks::WritableFile("--record", launch.recordFile, error)) return Fail(error);
   Log::Info("content from " + Resources::Root().string() + ", data in " + Platform::DataDir().string());
   Layers::Load();
+  return std::nullopt;
+}
 
-  std::optional<InputScript> script;
+// The scripted input, the boot options, the screenshot and the size.
+Stop ReadScripts(Launch& launch) {
+  const CommandLine& cl = launch.cl;
+  const bool headless = launch.headless;
+  std::string error;
+  std::optional<InputScript>& script = launch.script;
   if (cl.Has("input-script")) {
     std::string text;
     if (!FlagChecks::ReadScript("--input-script", cl.GetText("input-script"), text, error)) return Fail(error);
@@ -186,7 +233,7 @@ int main(int argc, char** argv) {
     if (!script) return Fail("--input-script: " + error);
   }
 
-  GameBootOptions boot;
+  GameBootOptions& boot = launch.boot;
   boot.screens = true;
   boot.devPanel = cl.Has("dev");
   if (cl.Has("level")) {
@@ -196,7 +243,7 @@ int main(int argc, char** argv) {
   if (cl.Has("plot") && !GameBoot::ParsePlot(cl.GetText("plot"), boot.plotType, boot.plotIndex, error))
     return Fail("--plot: " + error);
   if (headless && !cl.Has("no-state-lines")) boot.stateLines = stdout;
-  std::optional<FingerScript> finger;
+  std::optional<FingerScript>& finger = launch.finger;
   if (cl.Has("finger")) {
     std::string text;
     if (!FlagChecks::ReadScript("--finger", cl.GetText("finger"), text, error)) return Fail(error);
@@ -204,90 +251,138 @@ int main(int argc, char** argv) {
     if (!finger) return Fail("--finger: " + error);
   }
 
-  std::optional<SkillScript> skillScript;
+  std::optional<SkillScript>& skillScript = launch.skillScript;
   if (cl.Has("skill")) {
     skillScript = SkillScript::Parse(cl.GetText("skill"), error);
     if (!skillScript) return Fail("--skill: " + error);
   }
 
-  std::optional<AdRequestScript> adRequest;
+  std::optional<AdRequestScript>& adRequest = launch.adRequest;
   if (cl.Has("ad")) {
     adRequest = AdRequestScript::Parse(cl.GetText("ad"), error);
     if (!adRequest) return Fail("--ad: " + error);
   }
-  std::optional<PressScript> pressScript;
+  std::optional<PressScript>& pressScript = launch.pressScript;
   if (cl.Has("press")) {
     pressScript = PressScript::Parse(cl.GetText("press"), error);
     if (!pressScript) return Fail("--press: " + error);
   }
-  const std::string screenshot = cl.GetText("screenshot", "");
-  if (!screenshot.empty() && !FlagChecks::WritableFile("--screenshot", screenshot, error)) return Fail(error);
-  int width = 540, height = 960;
+  launch.screenshot = cl.GetText("screenshot", "");
+  if (!launch.screenshot.empty() && !FlagChecks::WritableFile("--screenshot", launch.screenshot, error))
+    return Fail(error);
+  int& width = launch.width;
+  int& height = launch.height;
   if (cl.Has("size")) {
     char tail = 0;
     if (std::sscanf(cl.GetText("size").c_str(), "%dx%d%c", &width, &height, &tail) != 2 || width < 64 || height < 64 ||
         width > 8192 || height > 8192)
       return Fail("--size must be WIDTHxHEIGHT in pixels, each from 64 to 8192 (540x960)");
   }
-  // The tables, then every flag that names something in them, before a
-  // display opens or the archive is read. A table's fault has been logged as
-  // one line naming the file and the place.
-  if (!GameBoot::LoadTables(error)) return 1;
-  if (!GameBoot::CheckOptions(boot, error)) return Fail(error);
-  if (adRequest && !adRequest->CheckAgainstTables(error)) return Fail("--ad: " + error);
+  return std::nullopt;
+}
 
-  if (cl.Has("gles")) GLContext::ForceGles(true);
-  // Headless runs open no sound device: sources keep their state without one,
-  // and even SDL's silent driver costs a mixer thread whose shutdown waits out
-  // a buffer. Drawing only happens offscreen, and only for a screenshot.
-  std::unique_ptr<Display> offscreen;
-  DesktopWindow window;
-  if (headless && !screenshot.empty()) {
-    offscreen = Display::OpenOffscreen(width, height, 0, /*portrait=*/true);
+// The tables, then every flag that names something in them, before a
+// display opens or the archive is read. A table's fault has been logged as
+// one line naming the file and the place.
+Stop CheckAgainstTables(const Launch& launch) {
+  std::string error;
+  if (!GameBoot::LoadTables(error)) return 1;
+  if (!GameBoot::CheckOptions(launch.boot, error)) return Fail(error);
+  if (launch.adRequest && !launch.adRequest->CheckAgainstTables(error)) return Fail("--ad: " + error);
+  return std::nullopt;
+}
+
+// Headless runs open no sound device: sources keep their state without one,
+// and even SDL's silent driver costs a mixer thread whose shutdown waits out
+// a buffer. Drawing only happens offscreen, and only for a screenshot.
+Stop OpenDisplay(const Launch& launch, std::unique_ptr<Display>& offscreen, DesktopWindow& window) {
+  if (launch.cl.Has("gles")) GLContext::ForceGles(true);
+  std::string error;
+  if (launch.headless && !launch.screenshot.empty()) {
+    offscreen = Display::OpenOffscreen(launch.width, launch.height, 0, /*portrait=*/true);
     if (!offscreen)
       return Fail("--screenshot: no OpenGL context without a display (needs Mesa: SDL_VIDEODRIVER=offscreen or EGL)");
-  } else if (!headless && !window.Open(width, height, error, !cl.Has("size"))) {
+  } else if (!launch.headless && !window.Open(launch.width, launch.height, error, !launch.cl.Has("size"))) {
     std::fprintf(stderr, "tiptoe: cannot open a window: %s (try --headless)\n", error.c_str());
     return 1;
   }
+  return std::nullopt;
+}
 
-  World world;
-  if (script) world.AddSystem<InputScript>(std::move(*script));
-  InputReplay* replay = replayed ? world.AddSystem<InputReplay>(std::move(*replayed)) : nullptr;
-  FingerScript* fingerScript = finger ? world.AddSystem<FingerScript>(std::move(*finger)) : nullptr;
-  if (skillScript) world.AddSystem<SkillScript>(std::move(*skillScript));
-  if (adRequest) world.AddSystem<AdRequestScript>(std::move(*adRequest));
-  PressScript* presses = pressScript ? world.AddSystem<PressScript>(std::move(*pressScript)) : nullptr;
+// The systems the run needs that the game itself does not add.
+struct RunSystems {
+  InputReplay* replay = nullptr;
+  FingerScript* fingerScript = nullptr;
+  PressScript* presses = nullptr;
+  InputRecorder* recorder = nullptr;
+};
+
+// The world's systems in their order, then the game.
+RunSystems BuildWorld(World& world, Launch& launch, Display* offscreen, DesktopWindow& window) {
+  const bool headless = launch.headless;
+  RunSystems run;
+  if (launch.script) world.AddSystem<InputScript>(std::move(*launch.script));
+  run.replay = launch.replayed ? world.AddSystem<InputReplay>(std::move(*launch.replayed)) : nullptr;
+  run.fingerScript = launch.finger ? world.AddSystem<FingerScript>(std::move(*launch.finger)) : nullptr;
+  if (launch.skillScript) world.AddSystem<SkillScript>(std::move(*launch.skillScript));
+  if (launch.adRequest) world.AddSystem<AdRequestScript>(std::move(*launch.adRequest));
+  run.presses = launch.pressScript ? world.AddSystem<PressScript>(std::move(*launch.pressScript)) : nullptr;
   // After every producer of input, so it sees each frame's queue whole.
-  InputRecorder* recorder = recordFile.empty() ? nullptr : world.AddSystem<InputRecorder>();
-  if (recorder) recorder->recording().start = RunRecording::Begin(cl, seed).start;
+  run.recorder = launch.recordFile.empty() ? nullptr : world.AddSystem<InputRecorder>();
+  if (run.recorder) run.recorder->recording().start = RunRecording::Begin(launch.cl, launch.seed).start;
   world.AddSystem<InputSystem>();
   world.AddSystem<AudioSystem>(!headless);
   if (offscreen) world.AddSystem<RenderSystem>(offscreen->CreateRenderBackend());
   else if (!headless) world.AddSystem<RenderSystem>(window.CreateRenderBackend());
   else world.AddSystem<RenderSystem>();
-  GameBoot::Start(world, boot);
+  GameBoot::Start(world, launch.boot);
+  return run;
+}
 
-  if (headless) {
-    int played = 0;
-    while (played < frames && !StopSignals::Received()) {
-      world.Tick(replay && played < replay->FrameCount() ? replay->FrameSeconds(played) : dt);
-      if (offscreen) offscreen->Present();
-      ++played;
-      if (untilRunEnds && fingerScript->Finished() && GameBoot::RunEnded()) break;
-    }
-    Log::Info("headless run finished after " + std::to_string(played) + " frames");
-    if (boot.stateLines) std::fprintf(stdout, "%s\n", GameBoot::ProgressLine().c_str());
-    if (!FinishRun(cl, recorder, recordFile)) return 1;
-    // Each frame ends with the archive written, so a stop between frames loses nothing.
-    if (int signo = StopSignals::Received()) return 128 + signo;
-    if (offscreen && !offscreen->SaveScreenshot(screenshot)) return 1;
-    return PressesFailed(presses) ? 1 : 0;
+// Fixed frame times (a replay's recorded ones) until the frames are played,
+// a signal stops the run, or a finger's run has ended.
+int RunHeadless(World& world, const Launch& launch, const RunSystems& run, Display* offscreen) {
+  const InputReplay* replay = run.replay;
+  int played = 0;
+  while (played < launch.frames && !StopSignals::Received()) {
+    world.Tick(replay && played < replay->FrameCount() ? replay->FrameSeconds(played) : launch.dt);
+    if (offscreen) offscreen->Present();
+    ++played;
+    if (launch.untilRunEnds && run.fingerScript->Finished() && GameBoot::RunEnded()) break;
   }
+  Log::Info("headless run finished after " + std::to_string(played) + " frames");
+  if (launch.boot.stateLines) std::fprintf(stdout, "%s\n", GameBoot::ProgressLine().c_str());
+  if (!FinishRun(launch.cl, run.recorder, launch.recordFile)) return 1;
+  // Each frame ends with the archive written, so a stop between frames loses nothing.
+  if (int signo = StopSignals::Received()) return 128 + signo;
+  if (offscreen && !offscreen->SaveScreenshot(launch.screenshot)) return 1;
+  return PressesFailed(run.presses) ? 1 : 0;
+}
 
-  window.Run(world, frames);
+// The window's own loop until it closes or the frames are played.
+int RunWindow(World& world, const Launch& launch, const RunSystems& run, DesktopWindow& window) {
+  window.Run(world, launch.frames);
   window.Close();
-  if (!FinishRun(cl, recorder, recordFile)) return 1;
-  if (!screenshot.empty() && !window.SaveScreenshot(screenshot)) return 1;
-  return PressesFailed(presses) ? 1 : 0;
+  if (!FinishRun(launch.cl, run.recorder, launch.recordFile)) return 1;
+  if (!launch.screenshot.empty() && !window.SaveScreenshot(launch.screenshot)) return 1;
+  return PressesFailed(run.presses) ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Launch launch;
+  if (Stop stop = ParseFlags(argc, argv, launch)) return *stop;
+  if (Stop stop = ReadRunShape(launch)) return *stop;
+  if (Stop stop = SetUpFolders(launch)) return *stop;
+  if (Stop stop = ReadScripts(launch)) return *stop;
+  if (Stop stop = CheckAgainstTables(launch)) return *stop;
+
+  // The display outlives the world that draws on it.
+  std::unique_ptr<Display> offscreen;
+  DesktopWindow window;
+  if (Stop stop = OpenDisplay(launch, offscreen, window)) return *stop;
+  World world;
+  const RunSystems run = BuildWorld(world, launch, offscreen.get(), window);
+  return launch.headless ? RunHeadless(world, launch, run, offscreen.get()) : RunWindow(world, launch, run, window);
 }

@@ -5,7 +5,8 @@ The README's Layout section holds the layer table of game/'s folders, bottom
 to top. A header under game/ may include headers of its own folder or of a
 folder on a lower layer; one that includes a folder on a higher layer, or
 another folder of its own layer, is reported (file, line, included header,
-both folders) and the exit status is 1. Sources (.cpp) may include anything.
+both folders) and the exit status is 1. Sources (.cpp) may include anything;
+nothing under engine/ includes game/ code.
 
     scripts/check-header-layers.py             # the check ctest runs
     scripts/check-header-layers.py --report    # folder-to-folder include counts
@@ -55,10 +56,9 @@ def read_layers(readme_path):
     return layers
 
 
-def game_files(root):
-    """(path relative to root, folder under game/) of every header and source."""
-    game = os.path.join(root, 'game')
-    for directory, subdirs, names in os.walk(game):
+def source_files(root, top='game'):
+    """(path relative to root, folder under top/) of every header and source."""
+    for directory, subdirs, names in os.walk(os.path.join(root, top)):
         subdirs.sort()
         for name in sorted(names):
             if not name.endswith(('.h', '.hpp', '.cpp')):
@@ -82,27 +82,30 @@ def included_folder(root, including, target):
     return None, None
 
 
-def includes(root):
+def includes(root, top='game'):
     """(file, line number, included header, own folder, included folder) of
-    every include from one game/ folder into another."""
-    for path, own in game_files(root):
+    every include of game/ code from top/ (from one game/ folder into another
+    when top is game)."""
+    for path, own in source_files(root, top):
         with open(os.path.join(root, path), encoding='utf-8', errors='replace') as f:
             for number, line in enumerate(f, 1):
                 m = INCLUDE.match(line)
                 if not m:
                     continue
                 folder, header = included_folder(root, path, m.group(1))
-                if folder and folder != own:
+                if folder and (top != 'game' or folder != own):
                     yield path, number, header, own, folder
 
 
 def check(root):
     layers = read_layers(os.path.join(root, 'README.md'))
-    folders = {own for _, own in game_files(root) if own}
+    folders = {own for _, own in source_files(root) if own}
     problems = [f'game/{folder}/ has no layer in the README\'s Layout table'
                 for folder in sorted(folders - layers.keys())]
     problems += [f'the README\'s Layout table names game/{folder}/, which does not exist'
                  for folder in sorted(layers.keys() - folders)]
+    for path, number, header, _, _ in includes(root, 'engine'):
+        problems.append(f'{path}:{number}: includes {header}: the engine includes nothing of game/')
     for path, number, header, own, folder in includes(root):
         if not path.endswith(('.h', '.hpp')) or own not in layers or folder not in layers:
             continue

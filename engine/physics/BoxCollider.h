@@ -9,9 +9,11 @@ class BoxCollider : public Collider {
   TIPTOE_COMPONENT(BoxCollider)
 
  public:
+  /// Full size in local units (scaled with the object), 1 x 1 x 1 by default.
   const Vec3& size() const { return _size; }
   /// Negative components count as their absolute value.
   void SetSize(const Vec3& size);
+  /// Always ShapeKind::Box.
   ShapeKind shapeKind() const override { return ShapeKind::Box; }
 
  protected:

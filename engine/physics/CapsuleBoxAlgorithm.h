@@ -18,19 +18,25 @@ namespace tiptoe {
 
 class CapsuleBoxAlgorithm final : public btActivatingCollisionAlgorithm {
  public:
+  /// One capsule-box pair; `swapped` when body0 is the box.
   CapsuleBoxAlgorithm(const btCollisionAlgorithmConstructionInfo& ci, const btCollisionObjectWrapper* body0,
                       const btCollisionObjectWrapper* body1, bool swapped);
+  /// Gives the manifold and any fallback algorithm back to the dispatcher.
   ~CapsuleBoxAlgorithm() override;
 
+  /// Finds the contacts of this step and adds them to the manifold.
   void processCollision(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
                         const btDispatcherInfo& info, btManifoldResult* result) override;
+  /// No continuous collision: always 1 (the whole step).
   btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
                                  btManifoldResult*) override {
     return 1;
   }
+  /// The pair's manifold, and the fallback's when it ran.
   void getAllContactManifolds(btManifoldArray& manifolds) override;
 
   struct CreateFunc : btCollisionAlgorithmCreateFunc {
+    /// Makes the algorithm for one pair, in the dispatcher's memory.
     btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
                                                    const btCollisionObjectWrapper* body0,
                                                    const btCollisionObjectWrapper* body1) override;

@@ -11,13 +11,19 @@ class CapsuleCollider : public Collider {
   TIPTOE_COMPONENT(CapsuleCollider)
 
  public:
+  /// Radius in local units, scaled by the larger of the two cross axes' scale; 0.5 by default.
   float radius() const { return _radius; }
+  /// Negative radii count as 0.
   void SetRadius(float radius);
+  /// Full height, end caps included, in local units along `direction`; 2 by default.
   float height() const { return _height; }
+  /// Negative heights count as 0; a height below twice the radius makes a sphere.
   void SetHeight(float height);
+  /// The local axis the capsule runs along: 0 x, 1 y (default), 2 z.
   int direction() const { return _direction; }
   /// 0, 1 or 2; anything else keeps the current axis.
   void SetDirection(int axis);
+  /// Always ShapeKind::Capsule.
   ShapeKind shapeKind() const override { return ShapeKind::Capsule; }
 
  protected:

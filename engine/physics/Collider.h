@@ -24,14 +24,20 @@ struct ColliderState;
 
 class Collider : public Component {
  public:
+  /// Leaves the physics world at once, ending its contacts.
   ~Collider() override;
 
+  /// A trigger reports what enters it and pushes nothing.
   bool isTrigger() const { return _isTrigger; }
+  /// Turns the collider into a trigger or back into a solid.
   void SetIsTrigger(bool trigger);
   /// Centre of the shape in the object's local space (scaled with it).
   const Vec3& center() const { return _center; }
+  /// Moves the shape's centre, local units.
   void SetCenter(const Vec3& center);
+  /// Friction and bounciness of the surface.
   const PhysicMaterial& material() const { return _material; }
+  /// Takes effect before the next step or query.
   void SetMaterial(const PhysicMaterial& material);
 
   /// The nearest active Rigidbody on this object or its ancestors; nullptr
@@ -39,12 +45,15 @@ class Collider : public Component {
   Rigidbody* attachedRigidbody() const;
   /// The shape in world space as the transform places it right now.
   ColliderGeometry geometry() const;
+  /// Box, sphere or capsule.
   virtual ShapeKind shapeKind() const = 0;
   /// Casts against this collider alone (trigger or not, any layer).
   bool Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit,
                float maxDistance = std::numeric_limits<float>::infinity());
 
+  /// Joins the physics world, if there is one.
   void OnEnable() override;
+  /// Leaves the physics world; its contacts end at once.
   void OnDisable() override;
 
   /// The fields every collider has: "isTrigger", "center", "material".

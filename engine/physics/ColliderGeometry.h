@@ -71,7 +71,9 @@ struct RayWinner {
   Collider* collider = nullptr;
   Vec3 normal{0};
 
+  /// No winner yet; only hits nearer than `maxDistance` (world units) count.
   explicit RayWinner(float maxDistance) : t(maxDistance) {}
+  /// Casts against `g` and keeps it when it beats the winner so far.
   void Consider(const ColliderGeometry& g, const Vec3& origin, const Vec3& direction, uint32_t candidateId,
                 Collider* candidate) {
     float ct;

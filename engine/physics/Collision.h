@@ -1,6 +1,7 @@
 #pragma once
 // What OnCollisionEnter/Stay/Exit receive: the other side of the contact. The
 // reference is valid during the callback only; copy what you keep.
+#include <cassert>
 #include <vector>
 
 #include "engine/physics/ContactPoint.h"
@@ -26,8 +27,13 @@ struct Collision {
   /// The touching points of this step; empty for exit events.
   std::vector<ContactPoint> contacts;
 
+  /// How many touching points this step has.
   int contactCount() const { return static_cast<int>(contacts.size()); }
-  const ContactPoint& GetContact(int index) const { return contacts[static_cast<size_t>(index)]; }
+  /// Touching point `index`, 0 <= index < contactCount().
+  const ContactPoint& GetContact(int index) const {
+    assert(index >= 0 && index < contactCount() && "contact index out of range");
+    return contacts[static_cast<size_t>(index)];
+  }
 };
 
 }  // namespace tiptoe

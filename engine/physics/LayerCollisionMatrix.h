@@ -5,6 +5,7 @@
 // that are not listed collide; the matrix is symmetric. It filters contacts
 // and trigger reports alike; ray casts use their own layer masks.
 #include <array>
+#include <cassert>
 #include <string>
 #include <string_view>
 
@@ -19,9 +20,17 @@ class LayerCollisionMatrix {
   /// Every layer collides with every layer.
   LayerCollisionMatrix();
 
-  bool Collide(int a, int b) const { return (_masks[a & 31] >> (b & 31)) & 1u; }
+  /// True when layers `a` and `b` touch and report.
+  bool Collide(int a, int b) const {
+    assert(a >= 0 && a < kLayers && b >= 0 && b < kLayers && "layers are 0..31");
+    return (_masks[a & 31] >> (b & 31)) & 1u;
+  }
   /// Layers that `layer` collides with, as a bit mask.
-  unsigned Mask(int layer) const { return _masks[layer & 31]; }
+  unsigned Mask(int layer) const {
+    assert(layer >= 0 && layer < kLayers && "layers are 0..31");
+    return _masks[layer & 31];
+  }
+  /// Makes layers `a` and `b` pass through each other (or collide again); layers outside 0..31 are ignored.
   void SetIgnore(int a, int b, bool ignore);
 
   /// Loads "Settings/Layers"; on a missing or malformed file logs an error

@@ -22,6 +22,7 @@ struct PhysicMaterial {
 
 template <>
 struct FieldReader<PhysicMaterial> {
+  /// Reads {"friction", "bounciness"} from content; false with `error` set on a bad value.
   static bool Read(const JsonValue& v, FieldContext& ctx, PhysicMaterial& out, std::string& error);
 };
 

@@ -24,6 +24,7 @@ class Physics {
   /// starting inside a collider does not hit that collider.
   static bool Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance = kInfinity,
                       unsigned layerMask = kDefaultRaycastLayers);
+  /// Raycast without the hit: true when the ray hits anything.
   static bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance = kInfinity,
                       unsigned layerMask = kDefaultRaycastLayers);
   /// The sight sweep: one Raycast per direction from one origin, into hits[i];
@@ -31,10 +32,13 @@ class Physics {
   static int RaycastFan(const Vec3& origin, std::span<const Vec3> directions, std::span<RaycastHit> hits,
                         float maxDistance, unsigned layerMask = kDefaultRaycastLayers);
 
+  /// The physics world's gravity in units/s², (0, -9.81, 0) without a world.
   static Vec3 gravity();
+  /// Sets the physics world's gravity in units/s²; nothing without a world.
   static void SetGravity(const Vec3& gravity);
   /// Layers `a` and `b` pass through each other (or collide again).
   static void IgnoreLayerCollision(int a, int b, bool ignore = true);
+  /// True when layers `a` and `b` pass through each other (false without a world).
   static bool GetIgnoreLayerCollision(int a, int b);
   /// Brings moved transforms into the simulation now (queries and steps do it themselves).
   static void SyncTransforms();

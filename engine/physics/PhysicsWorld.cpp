@@ -463,6 +463,7 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit
 
 int PhysicsWorld::RaycastFan(const Vec3& origin, std::span<const Vec3> directions, std::span<RaycastHit> hits,
                              float maxDistance, unsigned layerMask) {
+  assert(hits.size() >= directions.size() && "one hit per direction");
   return _impl->RaycastFan(origin, directions, hits, maxDistance, layerMask);
 }
 

@@ -6,9 +6,10 @@
 // PhysicsWorld::Current().
 //
 // Each fixed step: transforms moved or re-parented by code and colliders
-// resized since the last step are brought into the simulation, Bullet takes
-// one step, dynamic bodies write their pose back to their transforms, and the
-// trigger and collision events of the step are delivered (see ContactTracker):
+// resized since the last step are brought into the simulation (BodySync, which
+// rebuilds Bullet's side through ColliderAttachment), Bullet takes one step,
+// dynamic bodies write their pose back to their transforms, and the trigger
+// and collision events of the step are delivered (see ContactTracker):
 //  - events need a rigid body on at least one side (kinematic counts); two
 //    static colliders never report; a trigger reports every collider that
 //    enters it, trigger or not;
@@ -43,21 +44,27 @@ class PhysicsWorld final : public WorldSystem {
   /// Loads the collision matrix and takes in the bodies and colliders that
   /// are already active. One physics world exists at a time.
   PhysicsWorld();
+  /// Takes every body and collider out; they join the next physics world made.
   ~PhysicsWorld() override;
 
   /// The physics world that exists now, or nullptr.
   static PhysicsWorld* Current();
 
+  /// Syncs moved transforms, steps Bullet by `step` seconds, writes poses back, delivers events.
   void FixedStep(World& world, float step) override;
+  /// Re-filters the pairs of `go`'s colliders before the next query or step.
   void LayerChanged(GameObject& go) override;
 
   // ---- settings ----
+  /// Gravity in units/s².
   Vec3 gravity() const;
   /// (0, -9.81, 0) by default.
   void SetGravity(const Vec3& gravity);
+  /// Which layer pairs touch and report.
   const LayerCollisionMatrix& collisionMatrix() const;
   /// Replaces the matrix; touching pairs are re-filtered before the next step.
   void SetCollisionMatrix(const LayerCollisionMatrix& matrix);
+  /// Layers `a` and `b` pass through each other (or collide again).
   void IgnoreLayerCollision(int a, int b, bool ignore = true);
 
   // ---- queries (triggers are never hit) ----
@@ -78,7 +85,9 @@ class PhysicsWorld final : public WorldSystem {
   void SyncTransforms();
 
   // ---- diagnostics ----
+  /// Active colliders taking part.
   int colliderCount() const;
+  /// Active rigid bodies taking part.
   int bodyCount() const;
   /// Collider pairs touching (or overlapping) after the last step.
   size_t contactPairCount() const;

@@ -64,41 +64,56 @@ class Rigidbody : public Component {
   TIPTOE_COMPONENT(Rigidbody)
 
  public:
+  /// Leaves the physics world at once.
   ~Rigidbody() override;
 
   // ---- settings (all may change at run time) ----
+  /// Mass in kilograms, 1 by default.
   float mass() const { return _mass; }
   /// Kept at 1e-7 or more.
   void SetMass(float mass);
   /// Linear drag: each second the speed is divided by (1 + drag) roughly; 0 by default.
   float drag() const { return _drag; }
+  /// Negative values count as 0.
   void SetDrag(float drag);
   /// Angular drag, 0.05 by default.
   float angularDrag() const { return _angularDrag; }
+  /// Negative values count as 0.
   void SetAngularDrag(float drag);
+  /// Whether the world's gravity pulls the body (true by default).
   bool useGravity() const { return _useGravity; }
+  /// Turns gravity on or off for this body; it wakes.
   void SetUseGravity(bool use);
+  /// Whether code moves the body through its transform (false by default).
   bool isKinematic() const { return _isKinematic; }
+  /// Switches between driven by code and moved by the simulation; the body is rebuilt.
   void SetIsKinematic(bool kinematic);
+  /// The frozen axes (None by default).
   RigidbodyConstraints constraints() const { return _constraints; }
   /// Frozen axes keep their position or rotation; velocities along them read zero.
   void SetConstraints(RigidbodyConstraints constraints);
   /// Centre of mass in the object's local space, unscaled. Until set, the
   /// volume-weighted centre of the colliders.
   Vec3 centerOfMass() const;
+  /// Sets the centre of mass in local space, unscaled units; the body is rebuilt.
   void SetCenterOfMass(const Vec3& local);
   /// Back to the centre computed from the colliders.
   void ResetCenterOfMass();
+  /// The centre of mass in world space, units.
   Vec3 worldCenterOfMass() const;
   /// Spin is limited to this many radians per second (7 by default).
   float maxAngularVelocity() const { return _maxAngularVelocity; }
+  /// Negative values count as 0.
   void SetMaxAngularVelocity(float radiansPerSecond);
 
   // ---- motion ----
+  /// World velocity in units per second (a kinematic body: the one that takes it to its target).
   Vec3 velocity() const;
   /// Wakes the body. Ignored by kinematic bodies, which move with their transform.
   void SetVelocity(const Vec3& velocity);
+  /// World angular velocity in radians per second.
   Vec3 angularVelocity() const;
+  /// Wakes the body. Ignored by kinematic bodies.
   void SetAngularVelocity(const Vec3& radiansPerSecond);
   /// Velocity of the body's material at a world point.
   Vec3 GetPointVelocity(const Vec3& worldPoint) const;
@@ -106,28 +121,37 @@ class Rigidbody : public Component {
   /// Forces and torques wake the body; kinematic bodies ignore them. Impulse
   /// and velocity-change modes show in velocity() at once.
   void AddForce(const Vec3& force, ForceMode mode = ForceMode::Force);
+  /// AddForce with the force given in the object's local axes.
   void AddRelativeForce(const Vec3& localForce, ForceMode mode = ForceMode::Force);
+  /// A world torque in newton-metres (or as `mode` says) about the centre of mass.
   void AddTorque(const Vec3& torque, ForceMode mode = ForceMode::Force);
+  /// AddTorque with the torque given in the object's local axes.
   void AddRelativeTorque(const Vec3& localTorque, ForceMode mode = ForceMode::Force);
   /// A force at a world point: the push plus the torque about the centre of mass.
   void AddForceAtPosition(const Vec3& force, const Vec3& worldPoint, ForceMode mode = ForceMode::Force);
 
   /// The pose of the body's object.
   Vec3 position() const;
+  /// The rotation of the body's object.
   Quat rotation() const;
   /// Moves the object; for a kinematic body the move happens during the next
   /// step and carries what rests on it.
   void MovePosition(const Vec3& position);
+  /// Turns the object; for a kinematic body the turn happens during the next step.
   void MoveRotation(const Quat& rotation);
 
   /// A body at rest for half a second sleeps until something touches, moves or
   /// pushes it; a kinematic body sleeps once code has left it alone that long.
   /// A body moved by code reads awake at once.
   bool IsSleeping() const;
+  /// Stops the body and puts it to sleep. Ignored by kinematic bodies.
   void Sleep();
+  /// Wakes the body so the next step moves it.
   void WakeUp();
 
+  /// Joins the physics world, if there is one.
   void OnEnable() override;
+  /// Leaves the physics world; its colliders become static or another body's.
   void OnDisable() override;
 
  private:

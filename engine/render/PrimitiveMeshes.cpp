@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include "engine/core/EngineStateRegistry.h"
+
 namespace tiptoe {
 namespace {
 
@@ -71,6 +73,12 @@ void AddRings(Builder& b, int segments, const std::vector<float>& polar, const s
   }
 }
 
+std::map<std::string, std::shared_ptr<const Mesh>, std::less<>>& Cache() {
+  static std::map<std::string, std::shared_ptr<const Mesh>, std::less<>> cache;
+  return cache;
+}
+// Built from code, but a reset still lets them go, so a test ends holding no mesh.
+const bool kStateReset = EngineStateRegistry::Add([] { Cache().clear(); });
 }  // namespace
 
 std::shared_ptr<Mesh> PrimitiveMeshes::CreateBox() {
@@ -186,7 +194,7 @@ std::shared_ptr<Mesh> PrimitiveMeshes::CreateSightFan() {
 }
 
 std::shared_ptr<const Mesh> PrimitiveMeshes::Get(std::string_view name) {
-  static std::map<std::string, std::shared_ptr<const Mesh>, std::less<>> cache;
+  auto& cache = Cache();
   if (auto it = cache.find(name); it != cache.end()) return it->second;
   std::shared_ptr<Mesh> made;
   if (name == "Box" || name == "Cube") made = CreateBox();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "engine/core/EngineStateRegistry.h"
 #include "engine/core/Log.h"
@@ -76,9 +77,18 @@ std::map<std::string, std::shared_ptr<Font>, std::less<>>& Cache() {
   static std::map<std::string, std::shared_ptr<Font>, std::less<>> cache;
   return cache;
 }
+// The default font once looked for (none when neither file loads); a reset
+// looks again, under whatever content root is current then.
+std::optional<std::shared_ptr<Font>>& DefaultFont() {
+  static std::optional<std::shared_ptr<Font>> font;
+  return font;
+}
 }  // namespace
 
-void Font::ClearCache() { Cache().clear(); }
+void Font::ClearCache() {
+  Cache().clear();
+  DefaultFont().reset();
+}
 namespace {
 const bool kStateReset = EngineStateRegistry::Add(&Font::ClearCache);
 }  // namespace
@@ -112,13 +122,14 @@ std::shared_ptr<Font> Font::Load(std::string_view path) {
 }
 
 std::shared_ptr<Font> Font::Default() {
-  static std::shared_ptr<Font> font = [] {
+  std::optional<std::shared_ptr<Font>>& font = DefaultFont();
+  if (!font) font = [] {
     for (const char* ext : {".ttf", ".ttc", ".otf"})
       if (auto f = Resources::FilePath("Fonts/Default", ext); f && std::filesystem::is_regular_file(*f))
         return Load("Fonts/Default");
     return Load(kSystemFallback);
   }();
-  return font;
+  return *font;
 }
 
 Font::Font(std::unique_ptr<Impl> impl, std::string file) : _impl(std::move(impl)), _file(std::move(file)) {}

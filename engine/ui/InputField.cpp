@@ -1,5 +1,6 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/core/EngineStateRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -24,6 +25,8 @@ Ref<InputField>& FocusedField() {
   static Ref<InputField> focused;
   return focused;
 }
+// A box a test leaves focused must not keep the keyboard in the next one.
+const bool kStateReset = EngineStateRegistry::Add([] { FocusedField().Reset(); });
 
 // Drops the last UTF-8 character (its lead byte and continuation bytes).
 void PopCharacter(std::string& s) {

@@ -10,7 +10,6 @@
 #include "game/SUIFW/NodeHelper.h"
 #include "game/SUIFW/ResourcesMgr.h"
 #include "game/SUIFW/SysDefine.h"
-#include "game/core/GameHooks.h"
 #include "game/core/SingletonRegistry.h"
 #include "game/localization/LanguageMgr.h"
 #include "game/player/ZK_Import.h"
@@ -59,10 +58,6 @@ void UIManager::Awake() {
     _DicFormsPaths = ConfigManagerByJson::AppSetting();
   }
   LanguageMgr::GetInstance();
-  // The level catalogue recolours the forms whenever it builds a level.
-  GameHooks::Get().refreshUIColor = [] {
-    if (UIManager* ui = UIManager::existing()) ui->RefreshUIColor();
-  };
   // A touch that starts on the UI must not reach the game.
   ZK_Import::SetGuiRaycaster([](Vec2 point, std::vector<ZK_Import::RaycastResult>& results) {
     results.clear();

@@ -3,7 +3,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/core/GameHooks.h"
 #include "game/data/ZK_CoreData.h"
 #include "game/level/ZK_ResourcePool.h"
 
@@ -11,9 +10,6 @@ namespace tiptoe {
 
 void ZK_AudioPlayback::Init() {
   EnsureAudioObject();
-  GameHooks& hooks = GameHooks::Get();
-  hooks.audioOnOff = [](bool set) { ZK_AudioPlayback::instance()->AudioOnOff(set); };
-  hooks.bgmOnOff = [](bool set, bool tempPlay) { ZK_AudioPlayback::instance()->BGMOnOff(set, tempPlay); };
 }
 
 void ZK_AudioPlayback::EnsureAudioObject() {

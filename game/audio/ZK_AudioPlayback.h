@@ -7,8 +7,7 @@
 // effects off leaves the music alone. Starting a music track always gives the
 // previous one back to the pool first, so at most one music object exists.
 //
-// The archive's switch setters reach AudioOnOff / BGMOnOff through the audio
-// slots of GameHooks, which Init fills.
+// The archive's switch setters call AudioOnOff / BGMOnOff once the player exists.
 #include "engine/core/Ref.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/PrefabRef.h"
@@ -27,7 +26,7 @@ class ZK_AudioPlayback : public Mono_Singleton_DontDestroyOnLoad<ZK_AudioPlaybac
   /// Parent of every 2D sound effect.
   Ref<GameObject> _audioObject;
 
-  /// Creates the child "AudioObject" and connects the archive's switches.
+  /// Creates the child "AudioObject".
   /// Once, at start-up, before the music starts.
   void Init();
 

@@ -7,7 +7,8 @@
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/DataModule/DataModuleManager.h"
-#include "game/core/GameHooks.h"
+#include "game/core/GameScreens.h"
+#include "game/core/NoScreens.h"
 #include "game/screens/UI_Diplomats.h"
 #include "game/core/SingletonRegistry.h"
 #include "game/core/ZK_Game.h"
@@ -15,8 +16,6 @@
 #include "game/data/ZK_CoreData.h"
 #include "game/level/ZK_SceneLoading.h"
 #include "game/level/ZK_SceneManager.h"
-#include "game/progression/ProgressionHooks.h"
-#include "game/services/ServicesHooks.h"
 
 namespace tiptoe {
 namespace {
@@ -53,13 +52,11 @@ void GameBoot::Start(World& world, const GameBootOptions& options) {
   if (!world.GetSystem<PhysicsWorld>()) world.AddSystem<PhysicsWorld>();
   // The event bus exists before anything can send on it.
   ZK_GameEvent::instance();
-  // The services answer the game object's start-up calls.
-  ServicesHooks::Install();
-  // The screens: the game object's wake-up starts the UI coordinator through its slot.
-  if (options.screens) GameHooks::Get().initUICoordinator = [] { UI_Diplomats::instance()->Init(); };
-  ProvideProgressionHooks();
+  // The screens the game logic reaches; the game object's wake-up starts them.
+  if (options.screens) GameScreens::Register(*UI_Diplomats::instance());
+  else GameScreens::Register(NoScreens::Shared());
   ZK_Game::instance();
-  if (!CallHookOr(GameHooks::Get().showsLoadingScreen, false)) {
+  if (!GameScreens::Get().ShowsLoadingScreen()) {
     // No loading screen to carry the loader: the program carries it itself.
     GameObject* go = GameObject::Create("Loading");
     world.DontDestroyOnLoad(go);

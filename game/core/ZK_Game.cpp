@@ -8,7 +8,7 @@
 #include "game/audio/ZK_AudioPlayback.h"
 #include "game/audio/ZK_GameData.h"
 #include "game/core/GameBoot.h"
-#include "game/core/GameHooks.h"
+#include "game/core/GameScreens.h"
 #include "game/core/ZK_GameEvent.h"
 #include "game/core/ZK_Time.h"
 #include "game/data/ZK_CoreData.h"
@@ -21,8 +21,17 @@
 #include "game/player/ZK_Character.h"
 #include "game/player/ZK_Character2.h"
 #include "game/player/ZK_Import.h"
-#include "game/progression/ProgressionHooks.h"
+#include "game/progression/ZK_NewbieGuide.h"
+#include "game/progression/ZK_RewardSystem.h"
+#include "game/progression/ZK_SignInSystem.h"
+#include "game/progression/ZK_SkinSystem.h"
+#include "game/progression/ZK_TaskSystem.h"
+#include "game/progression/ZK_TrailingSystem.h"
 #include "game/screens/UI_Diplomats.h"
+#include "game/services/EAnalyticsType.h"
+#include "game/services/ZK_AD_Logic.h"
+#include "game/services/ZK_Analytics_Logic.h"
+#include "game/services/ZK_PushLogic.h"
 
 namespace tiptoe {
 namespace {
@@ -62,11 +71,6 @@ const char* GameStateName(EGameState state) {
 void ZK_Game::SetStateListener(std::function<void(EGameState)> listener) { StateListener() = std::move(listener); }
 
 void ZK_Game::Awake() {
-  GameHooks::Get().gameState = [] {
-    ZK_Game* game = ZK_Game::existing();
-    return game ? game->GameState() : EGameState::None;
-  };
-  ProvideProgressionHooks();
   Application::SetTargetFrameRate(40);
   const bool tablesLoaded = DataModule::DataModuleManager::instance()->LoadAllDataModule();
   ZK_Time::instance()->Init();
@@ -74,15 +78,14 @@ void ZK_Game::Awake() {
   // first save would write that empty game over the player's archive.
   if (tablesLoaded) ZK_CoreData::instance()->LoadArchivedData();
   else ZK_CoreData::instance()->KeepArchiveUntouched();
-  CallHook(GameHooks::Get().initAdLogic);
-  CallHook(GameHooks::Get().initUICoordinator);
+  ZK_AD_Logic::instance()->Init();
+  GameScreens::Get().Init();
   SetGameState(EGameState::Loading);
 }
 
 void ZK_Game::Init() {
   if (_initialized) return;
   _initialized = true;
-  GameHooks& hooks = GameHooks::Get();
   if (detail::FindActiveInScenes<ZK_Camera>()) ZK_Camera::instance()->Init();
   ZK_SceneManager::instance()->Init();
   if (GameBoot::Options().level > 0) {
@@ -94,16 +97,16 @@ void ZK_Game::Init() {
   if (ZK_Character* agent = ZK_Character::existing()) agent->Init();
   if (ZK_Character2* agent = ZK_Character2::existing()) agent->Init();
   ZK_ItemSystem::instance()->Init();
-  CallHook(hooks.initNewbieGuide);
-  CallHook(hooks.initSkins);
-  CallHook(hooks.initRewards);
+  ZK_NewbieGuide::instance()->Init();
+  ZK_SkinSystem::instance()->Init();
+  ZK_RewardSystem::instance()->Init();
   ZK_SkillSystem::instance()->Init();
-  CallHook(hooks.initTrails);
+  ZK_TrailingSystem::instance()->Init();
   // After the skills: the repeat list leaves out their unlock levels.
   ZK_SceneManager::instance()->InitRepeatLevel();
-  CallHook(hooks.initNotifications);
-  CallHook(hooks.initSignIn);
-  CallHook(hooks.initTasks);
+  ZK_PushLogic::instance()->Init();
+  ZK_SignInSystem::instance()->Init();
+  ZK_TaskSystem::instance()->Init();
   // Scripted and recorded input is timed from the frame after this one; loading
   // takes more or fewer frames depending on the screens, so the fixed steps
   // (movement, physics) restart their cadence here to meet that input alike.
@@ -143,13 +146,12 @@ void ZK_Game::SetGameState(EGameState value) {
 }
 
 void ZK_Game::EnterState(EGameState value) {
-  GameHooks& hooks = GameHooks::Get();
   ZK_SceneManager* scene = ZK_SceneManager::existing();
   switch (value) {
     case EGameState::GameMain:
       UI_Diplomats::instance()->_exitGameInPlot = scene && scene->CurLevelType() != ELevelType::Normal;
       ClearItemEffect();
-      CallHook(hooks.stopTryOutTrailing);
+      ZK_TrailingSystem::instance()->StopTryOutTrailing();
       if (scene) {
         scene->SelectLevelType(ELevelType::Normal);
         scene->RefreshLevel();
@@ -161,7 +163,7 @@ void ZK_Game::EnterState(EGameState value) {
       // A resume from a pause continues the run untouched.
       if (_gameState == EGameState::Pause) break;
       if (_gameState != EGameState::GamePassing) ZK_CoreData::instance()->StartNewGame();
-      CallHook(hooks.addGameNumberAD);
+      ZK_AD_Logic::instance()->AddGameNumberAD();
       ClearItemEffect();
       ZK_CoreData::instance()->_isADPlayer = true;
       SetAgents(ECharacterState::Spawn);
@@ -212,7 +214,7 @@ void ZK_Game::CharacterDead(EDeathCause cause) {
   ZK_SceneManager* scene = ZK_SceneManager::instance();
   const std::string param =
       scene->CurLevelType() != ELevelType::Normal ? "0" : std::to_string(scene->_archiveInfo._curLevelIndex + 1);
-  CallHook(GameHooks::Get().analyticsLevelDeath, param);
+  ZK_Analytics_Logic::instance()->SendLogEvent(EAnalyticsType::LevelDeath, param);
 }
 
 bool ZK_Game::InCaughtBeat() const {
@@ -240,9 +242,9 @@ void ZK_Game::SelectLevelTypeToPlay(ELevelType type) {
 
 void ZK_Game::CheckChestRoom() {
   const ArchivedData_Character& archive = ZK_CoreData::instance()->_archivedData;
-  const int chestRooms = CallHookOr(GameHooks::Get().chestRoomCount, 0);
+  const int chestRooms = static_cast<int>(ZK_RewardSystem::instance()->_rewardChestList.size());
   if (archive._keyNumber >= 3 && archive._openRewardNumber < chestRooms) {
-    CallHook(GameHooks::Get().showChestRoom);
+    GameScreens::Get().ShowChestRoom();
     return;
   }
   GameContinue();

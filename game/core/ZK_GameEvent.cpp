@@ -3,11 +3,6 @@
 #include <algorithm>
 
 namespace tiptoe {
-namespace {
-unsigned long long gNextCallbackId = 1;
-}
-
-EventCallBack::EventCallBack(std::function<void(const EventParam*)> fn) : _id(gNextCallbackId++), _fn(std::move(fn)) {}
 
 ZK_GameEvent::ZK_GameEvent() = default;
 

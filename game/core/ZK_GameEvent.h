@@ -2,33 +2,16 @@
 // The game's event bus: standing and one-shot listeners per event, immediate
 // dispatch inside the sender or queued dispatch once per frame, newest first.
 #include <array>
-#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/resources/ComponentRegistry.h"
 #include "game/core/EEventID.h"
+#include "game/core/EventCallBack.h"
 #include "game/core/EventParam.h"
 #include "game/core/Mono_Singleton_DontDestroyOnLoad.h"
 
 namespace tiptoe {
-
-/// A listener. Copies compare equal, so the same callback can be unregistered
-/// later (C# delegates compare by target and method; ours by identity).
-class EventCallBack {
- public:
-  EventCallBack() = default;
-  explicit EventCallBack(std::function<void(const EventParam*)> fn);
-  void operator()(const EventParam* param) const {
-    if (_fn) _fn(param);
-  }
-  explicit operator bool() const { return static_cast<bool>(_fn); }
-  friend bool operator==(const EventCallBack& a, const EventCallBack& b) { return a._id == b._id; }
-
- private:
-  unsigned long long _id = 0;
-  std::function<void(const EventParam*)> _fn;
-};
 
 class ZK_GameEvent : public Mono_Singleton_DontDestroyOnLoad<ZK_GameEvent> {
   TIPTOE_COMPONENT(ZK_GameEvent)

@@ -10,18 +10,19 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "game/DataModule/GameDataTable.h"
+#include "game/audio/ZK_AudioPlayback.h"
 #include "game/core/EventParam.h"
-#include "game/core/GameHooks.h"
+#include "game/core/GameScreens.h"
+#include "game/core/ZK_Game.h"
 #include "game/core/ZK_GameEvent.h"
 #include "game/core/ZK_Time.h"
 #include "game/core/ZK_Tools.h"
+#include "game/services/EAnalyticsType.h"
+#include "game/services/ZK_Analytics_Logic.h"
 
 namespace tiptoe {
 
 namespace {
-
-/// Analytics event type of a first start (EAnalyticsType.NewUser).
-constexpr int kAnalyticsNewUser = 10;
 
 /// a + b without wrapping: coins held near the int limit stay at the limit.
 int AddClamped(int a, int b) {
@@ -70,7 +71,7 @@ void ZK_CoreData::LoadArchivedData() {
   RecordMinute();
   _isFirstGame = true;
   ZK_Tools::SetLanguage();
-  CallHook(GameHooks::Get().sendLogEventInt, kAnalyticsNewUser, 0);
+  ZK_Analytics_Logic::instance()->SendLogEvent(EAnalyticsType::NewUser, 0);
 }
 
 void ZK_CoreData::RealSaveData() {
@@ -105,7 +106,8 @@ void ZK_CoreData::ClearData_Character() {
 }
 
 void ZK_CoreData::DoUpdate(float dt) {
-  if (CallHookOr(GameHooks::Get().gameState, EGameState::None) == EGameState::Playing) {
+  const ZK_Game* game = ZK_Game::existing();
+  if (game && game->GameState() == EGameState::Playing) {
     _curGameData._gameTime += dt;
   }
 }
@@ -123,7 +125,7 @@ void ZK_CoreData::SetMoneyNumber(int value) {
 
 void ZK_CoreData::AddMoneyNumber(int value, bool isDelay) {
   SetMoneyNumber(AddClamped(MoneyNumber(), value));
-  CallHook(GameHooks::Get().refreshShowMoneyText, isDelay);
+  GameScreens::Get().RefreshShowMoneyText(isDelay);
 }
 
 void ZK_CoreData::AddGold(int goldNum) {
@@ -143,13 +145,14 @@ void ZK_CoreData::SetOpenRewardNumber(int value) {
 
 void ZK_CoreData::SetAudioOn(bool value) {
   _archivedData._isAudio = value;
-  CallHook(GameHooks::Get().audioOnOff, value);
+  // Before the audio player exists there is nothing to switch; it takes the stored switch when it starts.
+  if (ZK_AudioPlayback* audio = ZK_AudioPlayback::existing()) audio->AudioOnOff(value);
   SaveData();
 }
 
 void ZK_CoreData::SetBGMAudioOn(bool value) {
   _archivedData._isAudioBGM = value;
-  CallHook(GameHooks::Get().bgmOnOff, value, true);
+  if (ZK_AudioPlayback* audio = ZK_AudioPlayback::existing()) audio->BGMOnOff(value, true);
   SaveData();
 }
 

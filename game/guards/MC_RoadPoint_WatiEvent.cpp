@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/guards/ZK_Guard_Shout.h"
 #include "game/guards/IRegisterEventTarget.h"
+#include "game/guards/ZK_Guard_Shout.h"
 #include "game/props/ZK_PropBase.h"
 
 namespace tiptoe {

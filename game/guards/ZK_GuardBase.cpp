@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "game/core/GameHooks.h"
 #include "game/core/ZK_Tools.h"
 #include "game/effects/ZK_Effect.h"
 #include "game/effects/Zk_EffectManager.h"

@@ -4,15 +4,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
-#include "game/core/GameHooks.h"
+#include "game/core/GameScreens.h"
 #include "game/data/ZK_CoreData.h"
 #include "game/items/ZK_SkillSystem.h"
 #include "game/level/ZK_SceneManager.h"
+#include "game/localization/LanguageMgr.h"
 
 namespace tiptoe {
 
 namespace {
-std::string Text(int id) { return CallHookOr(GameHooks::Get().showText, std::string(), id); }
+std::string Text(int id) { return LanguageMgr::GetInstance()->ShowText(id); }
 
 void SaveArchive() { ZK_CoreData::instance()->SaveData(); }
 
@@ -115,7 +116,7 @@ bool ZK_SkillBase::UpgradeSkill(bool isSpend) {
   }
   RefreshInfo();
   SaveArchive();
-  CallHook(GameHooks::Get().cbRefreshGetItem);
+  GameScreens::Get().CB_RefreshGetItem();
   Log::Info(std::string("~~~skill ") + SkillTypeName(_skillType) + " upgraded to level " +
             std::to_string(_skillLevel));
   return true;

@@ -1,5 +1,5 @@
 #pragma once
-// One chapter of the main line, and where the current level lies in its chapter.
+// One chapter of the main line.
 namespace tiptoe {
 
 struct SChapterInfo {
@@ -16,17 +16,6 @@ struct SChapterInfo {
   int _guideIndex = -1;
   /// That skill (an ESkillType value).
   int _skillType = 0;
-};
-
-struct SCurChapterInfo {
-  /// Index into the chapter list.
-  int _curChapterIndex = 0;
-  /// 1-based position of the current level in its chapter.
-  int _curLevelIndex = 0;
-  /// The chapter's level count.
-  int _maxLevelNumber = 0;
-
-  bool IsCurChapLastestLevel() const { return _curLevelIndex == _maxLevelNumber; }
 };
 
 }  // namespace tiptoe

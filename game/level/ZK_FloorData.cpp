@@ -8,12 +8,13 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Template.h"
-#include "game/core/GameHooks.h"
 #include "game/level/ZK_EndGame.h"
 #include "game/guards/ZK_GuardManager.h"
 #include "game/level/ZK_SceneManager.h"
 #include "game/player/ZK_Character.h"
 #include "game/player/ZK_Character2.h"
+#include "game/progression/ZK_SkinSystem.h"
+#include "game/progression/ZK_TrailingSystem.h"
 #include "game/props/ZK_PropManager.h"
 
 namespace tiptoe {
@@ -75,11 +76,10 @@ bool ZK_FloorData::Extent(Bounds& out) const {
 }
 
 void ZK_FloorData::Init(const SLevelInfo& levelInfo) {
-  GameHooks& hooks = GameHooks::Get();
   GameObject& floor = *gameObject();
 
   // Collected first: switching objects off while walking the tree would cut the walk short.
-  const bool showTryOut = !CallHookOr(hooks.tryTrailingIsAllUnlocked, true);
+  const bool showTryOut = !ZK_TrailingSystem::instance()->TryTrailingIsAllUnlocked();
   for (GameObject* go : ObjectsWith(floor, "ZK_Prop_RewardKey")) go->SetActive(levelInfo._isShowCard);
   for (GameObject* go : ObjectsWith(floor, "MC_Prop_MoneyBox")) go->SetActive(levelInfo._isShowMoneyBox);
   for (GameObject* go : ObjectsWith(floor, "ZK_Prop_TryTrailing")) go->SetActive(showTryOut);
@@ -115,9 +115,9 @@ void ZK_FloorData::PlaceBoss() {
   ZK_EndGame* exit = _endGame.Get();
   if (!scene || !exit) return;
   if (!scene->_curChapterInfo.IsCurChapLastestLevel() || scene->CurLevelType() != ELevelType::Normal) return;
-  const std::string site = CallHookOr(GameHooks::Get().skinSite, std::string{}, scene->GetCurChapterData()._bossID);
-  if (site.empty()) return;
-  GameObject* boss = Templates::Instantiate(site, exit->transform());
+  const SSkinInfo* skin = ZK_SkinSystem::instance()->GetSkinInfo(scene->GetCurChapterData()._bossID);
+  if (!skin || skin->_skinSite.empty()) return;
+  GameObject* boss = Templates::Instantiate(skin->_skinSite, exit->transform());
   if (!boss) return;
   boss->transform()->SetLocalPositionAndRotation(kBossOffset, Quat(1, 0, 0, 0));
   SetLayerRecursively(boss, Layers::NameToLayer("Boss"));

@@ -16,7 +16,8 @@
 #include "engine/resources/Template.h"
 #include "game/DataModule/DataModuleManager.h"
 #include "game/DataModule/GameDataTable.h"
-#include "game/core/GameHooks.h"
+#include "game/SUIFW/UIManager.h"
+#include "game/core/GameScreens.h"
 #include "game/core/ZK_Game.h"
 #include "game/core/ZK_Tools.h"
 #include "game/data/ZK_CoreData.h"
@@ -26,7 +27,11 @@
 #include "game/player/ZK_Camera.h"
 #include "game/player/ZK_Character.h"
 #include "game/player/ZK_Character2.h"
+#include "game/progression/ZK_RewardLogic.h"
+#include "game/progression/ZK_SkinSystem.h"
+#include "game/progression/ZK_TaskSystem.h"
 #include "game/screens/UI_Diplomats.h"
+#include "game/services/ZK_SDK.h"
 
 
 namespace tiptoe {
@@ -73,7 +78,7 @@ void ZK_SceneManager::Init() {
     spot->SetType(LightType::Spot);
     spot->SetSpotAngle(_SpotAngle);
   }
-  CallHook(GameHooks::Get().sdkSetLevel, _archiveInfo._curLevelIndex);
+  ZK_SDK::instance()->SetLevel(_archiveInfo._curLevelIndex);
 }
 
 void ZK_SceneManager::ParseTable() {
@@ -185,7 +190,7 @@ const SChapterInfo& ZK_SceneManager::GetCurChapterData() const {
 
 bool ZK_SceneManager::IsBossFloor() const {
   if (!_curChapterInfo.IsCurChapLastestLevel()) return false;
-  return CallHookOr(GameHooks::Get().skinExists, false, GetCurChapterData()._bossID);
+  return ZK_SkinSystem::instance()->GetSkinInfo(GetCurChapterData()._bossID) != nullptr;
 }
 
 bool ZK_SceneManager::IsGuideFloor() const {
@@ -371,7 +376,8 @@ void ZK_SceneManager::GamePass() {
     int next = a._curLevelIndex + 1;
     if (next >= count) {
       if (!a._isCashing) {
-        if (package) CallHook(GameHooks::Get().rewardSettlement, package->_rewardType, package->_rewardValue);
+        if (package)
+          ZK_RewardLogic::instance()->RewardSettlement(SRewardData(package->_rewardType, package->_rewardValue), 1);
         a._isCashing = true;
         ZK_CoreData::instance()->_curGameData._isPlotCashing = true;
       }
@@ -383,8 +389,8 @@ void ZK_SceneManager::GamePass() {
     return;
   }
   _archiveInfo._curLevelIndex += 1;
-  CallHook(GameHooks::Get().checkAllTask);
-  CallHook(GameHooks::Get().sdkSetLevel, _archiveInfo._curLevelIndex);
+  ZK_TaskSystem::instance()->CheckAllTask();
+  ZK_SDK::instance()->SetLevel(_archiveInfo._curLevelIndex);
   game->SetGameState(EGameState::SettlementSucceed);
   CalculateCurChapterInfo();
   HandBackProgress();
@@ -402,7 +408,7 @@ void ZK_SceneManager::AddMoneyBoxPrice() {
   _archiveInfo._moneyBoxIndex = _archiveInfo._curLevelIndex;
   HandBackProgress();
   ZK_CoreData::instance()->AddGold(ZK_CoreData::_globalData.MoneyBoxPrice);
-  CallHook(GameHooks::Get().refreshShowMoneyText, true);
+  GameScreens::Get().RefreshShowMoneyText(true);
 }
 
 int ZK_SceneManager::CurrLevelMoneyNumber() const {
@@ -466,7 +472,7 @@ void ZK_SceneManager::SetBgColor() {
     if (_curColorIndex >= 0 && _curColorIndex < count && background)
       background->SetBackgroundColor(_bgColorList[_curColorIndex]);
   }
-  CallHook(GameHooks::Get().refreshUIColor);
+  if (UIManager* ui = UIManager::existing()) ui->RefreshUIColor();
 }
 
 Color ZK_SceneManager::GetCurUIColor() const {

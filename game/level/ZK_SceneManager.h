@@ -18,6 +18,7 @@
 #include "game/data/SLevelUnlockInfo.h"
 #include "game/data/SPlotPackageArchiveInfo.h"
 #include "game/level/SChapterInfo.h"
+#include "game/level/SCurChapterInfo.h"
 #include "game/level/SLevelInfo.h"
 #include "game/level/SPlotPackageInfo.h"
 #include "game/player/ZK_LevelTilt.h"

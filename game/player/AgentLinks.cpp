@@ -1,18 +1,14 @@
 #include "game/player/AgentLinks.h"
 
-#include "game/core/GameHooks.h"
 #include "game/items/ZK_ItemSystem.h"
 #include "game/items/ZK_SkillSystem.h"
 #include "game/core/ZK_Game.h"
 #include "game/level/ZK_FloorData.h"
 #include "game/level/ZK_SceneManager.h"
 #include "game/props/PropRules.h"
+#include "game/services/ZK_AD_Logic.h"
 
 namespace tiptoe::AgentLinks {
-
-namespace {
-GameHooks& H() { return GameHooks::Get(); }
-}  // namespace
 
 EGameState GameState() {
   ZK_Game* game = ZK_Game::existing();
@@ -67,6 +63,6 @@ float SpeedUp() {
   return skills ? skills->SpeedUp() : 1.f;
 }
 
-void Vibrate(int time, int power) { CallHook(H().vibrate, time, power); }
+void Vibrate(int time, int power) { ZK_AD_Logic::instance()->Vibrate(time, power); }
 
 }  // namespace tiptoe::AgentLinks

@@ -1,7 +1,7 @@
 #pragma once
 // What the two agent controllers ask of the rest of the game: the game loop's
 // state and its run endings, the level being played, the item and skill
-// systems, and (through a hook slot the services fill) vibration. One place,
+// systems, and the ad logic's vibration. One place,
 // so the controllers behave the same whichever of those systems exists: a
 // missing one answers with the value that leaves the agent's own behaviour
 // intact (no state change, no potion, speed-up 1).

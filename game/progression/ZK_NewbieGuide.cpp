@@ -1,16 +1,15 @@
 #include "game/progression/ZK_NewbieGuide.h"
 
-#include "game/core/GameHooks.h"
+#include "game/core/GameScreens.h"
 #include "game/core/ZK_Game.h"
 #include "game/items/ZK_SkillSystem.h"
 
 namespace tiptoe {
 
 void ZK_NewbieGuide::ConfirmGuide(int skillType) {
-  const GameHooks& hooks = GameHooks::Get();
   ZK_SkillSystem* skills = ZK_SkillSystem::instance();
   skills->UnlockSkill(static_cast<ESkillType>(skillType));
-  if (skills->IsActiveSkill(static_cast<ESkillType>(skillType))) CallHook(hooks.guideUnlockItem, skillType);
+  if (skills->IsActiveSkill(static_cast<ESkillType>(skillType))) GameScreens::Get().GuideUnlockItem(skillType);
   if (ZK_Game* game = ZK_Game::existing()) game->GamePause(false);
 }
 

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "game/DataModule/GameDataTable.h"
-#include "game/core/GameHooks.h"
+#include "game/core/GameScreens.h"
 #include "game/data/ZK_CoreData.h"
 #include "game/progression/ZK_RewardLogic.h"
 
@@ -73,7 +73,7 @@ void ZK_SignInSystem::UI_SignIn(int index) {
   Store();
   if (index < static_cast<int>(_signInRewardList.size()))
     ZK_RewardLogic::instance()->RewardSettlement(_signInRewardList[index]);
-  CallHook(GameHooks::Get().refreshSignIn);
+  GameScreens::Get().RefreshSignIn();
 }
 
 void ZK_SignInSystem::Store() {

@@ -7,16 +7,14 @@
 #include "engine/platform/Platform.h"
 #include "game/DataModule/DataModuleManager.h"
 #include "game/DataModule/ZK_ConstData.h"
-#include "game/core/GameHooks.h"
 #include "game/data/ZK_CoreData.h"
 #include "game/player/ZK_Character.h"
+#include "game/services/EAnalyticsType.h"
+#include "game/services/ZK_Analytics_Logic.h"
 
 namespace tiptoe {
 
 namespace {
-
-/// EAnalyticsType.UnlockSkin.
-constexpr int kAnalyticsUnlockSkin = 3;
 
 template <class T>
 bool Contains(const std::vector<T>& list, const T& value) {
@@ -211,7 +209,7 @@ void ZK_SkinSystem::UnlockOne(SSkinInfo* skin) {
   _skinUnlockList.push_back(skin);
   SetCurSkinID(skin->_uid);
   _archiveInfo._skinUnlockList.push_back(skin->_uid);
-  CallHook(GameHooks::Get().sendLogEventInt, kAnalyticsUnlockSkin, static_cast<int>(_skinUnlockList.size()) - 2);
+  ZK_Analytics_Logic::instance()->SendLogEvent(EAnalyticsType::UnlockSkin, static_cast<int>(_skinUnlockList.size()) - 2);
   Remove(_skinDropList, skin);
 }
 

@@ -1,6 +1,6 @@
 #include "game/progression/ZK_Task.h"
 
-#include "game/core/GameHooks.h"
+#include "game/localization/LanguageMgr.h"
 #include "game/progression/ZK_TaskSystem.h"
 
 namespace tiptoe {
@@ -16,7 +16,7 @@ void ZK_Task::Init(const DataModule::TableTaskData& data) {
 }
 
 std::string ZK_Task::TaskDescription() const {
-  return CallHookOr(GameHooks::Get().showText, std::string(), _taskDescription);
+  return LanguageMgr::GetInstance()->ShowText(_taskDescription);
 }
 
 bool ZK_Task::IsCompletedTask() {

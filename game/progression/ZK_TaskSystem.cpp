@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/DataModule/DataModuleManager.h"
-#include "game/core/GameHooks.h"
+#include "game/core/GameScreens.h"
 #include "game/data/ZK_CoreData.h"
 #include "game/progression/ZK_RewardLogic.h"
 #include "game/progression/ZK_Task_SkipMatch.h"
@@ -47,7 +47,7 @@ void ZK_TaskSystem::UI_TaskCompleted(ZK_Task* task) {
     core->_archivedData._taskUidList = _archiveInfo;
     core->SaveData();
   }
-  CallHook(GameHooks::Get().refreshTask);
+  GameScreens::Get().RefreshTask();
 }
 
 }  // namespace tiptoe

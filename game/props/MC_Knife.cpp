@@ -3,7 +3,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/core/GameHooks.h"
 #include "game/effects/Zk_EffectManager.h"
 #include "game/guards/ZK_GuardBase.h"
 #include "game/guards/ZK_GuardManager.h"

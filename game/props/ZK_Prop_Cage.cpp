@@ -1,8 +1,9 @@
 #include "game/props/ZK_Prop_Cage.h"
 
-#include "game/core/GameHooks.h"
+#include "game/core/GameScreens.h"
 #include "game/core/ZK_Game.h"
 #include "game/level/ZK_SceneManager.h"
+#include "game/progression/ZK_NewbieGuide.h"
 #include "game/props/MC_LockingDoor_Door.h"
 #include "game/props/MC_LockingDoor_Key.h"
 
@@ -34,9 +35,9 @@ void ZK_Prop_Cage::CB_UseKey() {
   for (int i = 0; i < 5; ++i)
     if (displays[i]) displays[i]->SetActive(skill == i + 1);
   if (!scene || !scene->IsGuideFloor()) return;
-  if (_traPeople) CallHook(GameHooks::Get().setGuideItemStartPos, _traPeople->position());
+  if (_traPeople) ZK_NewbieGuide::instance()->_guideItemStartPos = _traPeople->position();
   if (auto* game = ZK_Game::existing()) game->GamePause(true);
-  Invoke("ShowGuide", 2.f, [] { CallHook(GameHooks::Get().showUI, std::string("Guide")); });
+  Invoke("ShowGuide", 2.f, [] { GameScreens::Get().OpenForm("Guide"); });
 }
 
 }  // namespace tiptoe

@@ -2,7 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "game/core/GameHooks.h"
+#include "game/core/GameScreens.h"
 #include "game/data/ZK_CoreData.h"
 #include "game/player/ZK_Character.h"
 #include "game/props/PropRules.h"
@@ -47,7 +47,7 @@ void ZK_Prop_Coin::OnTriggerEnter(Collider* other) {
   // Only the first agent collects coins.
   if (!other || !IsFirstAgent(other->gameObject())) return;
   ZK_CoreData::instance()->AddGold(goldObj ? goldObj->_goldValue : 1);
-  CallHook(GameHooks::Get().refreshShowMoneyText, false);
+  GameScreens::Get().RefreshShowMoneyText(false);
   if (auto* agent = ZK_Character::existing()) agent->PlayAnimGetCoin();
   if (auto* manager = gameObject()->GetComponentInParent<ZK_PropManager>(true)) manager->RemoveProp(this);
   World::Current().Destroy(gameObject());

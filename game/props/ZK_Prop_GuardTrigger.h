@@ -1,5 +1,6 @@
 #pragma once
-// An invisible volume that wakes the guards waiting for it when a body enters.
+// An invisible volume that wakes the guards waiting for it when the agent, a
+// guard, a prop or a decoration enters it.
 #include <vector>
 
 #include "game/guards/IRegisterEventTarget.h"

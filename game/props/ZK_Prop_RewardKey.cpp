@@ -1,7 +1,7 @@
 #include "game/props/ZK_Prop_RewardKey.h"
 
 #include "engine/physics/Collider.h"
-#include "game/core/GameHooks.h"
+#include "game/core/GameScreens.h"
 #include "game/level/ZK_SceneManager.h"
 #include "game/player/ZK_Character.h"
 #include "game/player/ZK_Character2.h"
@@ -19,7 +19,7 @@ void ZK_Prop_RewardKey::Init() {
 void ZK_Prop_RewardKey::OnTriggerEnter(Collider* other) {
   if (!IsOnLayer(other, "Character") || !gameObject()->activeInHierarchy()) return;
   if (auto* scene = ZK_SceneManager::existing()) scene->AddCard();
-  CallHook(GameHooks::Get().keyNumberChanged);
+  GameScreens::Get().CB_KeyNumberChanged();
   gameObject()->SetActive(false);
   if (IsSecondAgent(other->gameObject())) {
     if (auto* second = ZK_Character2::existing()) second->PlayAnimGetCard();

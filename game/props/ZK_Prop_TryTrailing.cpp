@@ -1,9 +1,9 @@
 #include "game/props/ZK_Prop_TryTrailing.h"
 
 #include "engine/physics/Collider.h"
-#include "game/core/GameHooks.h"
 #include "game/effects/Zk_EffectManager.h"
 #include "game/player/ZK_Character.h"
+#include "game/progression/ZK_TrailingSystem.h"
 #include "game/props/PropRules.h"
 
 namespace tiptoe {
@@ -12,7 +12,7 @@ void ZK_Prop_TryTrailing::Init() { FlattenParent(this); }
 
 void ZK_Prop_TryTrailing::OnTriggerEnter(Collider* other) {
   if (!IsOnLayer(other, "Character") || !gameObject()->activeInHierarchy()) return;
-  CallHook(GameHooks::Get().tryOutTrailing);
+  ZK_TrailingSystem::instance()->TryOutTrailing();
   gameObject()->SetActive(false);
   auto* agent = ZK_Character::existing();
   if (auto* effects = Zk_EffectManager::existing(); effects && agent)

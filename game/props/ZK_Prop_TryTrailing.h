@@ -1,5 +1,5 @@
 #pragma once
-// The trail try-out pick-up: touching it lends the agent a trail for the level.
+// The trail try-out pick-up: the agent touching it starts a trail's try-out.
 #include "engine/resources/PrefabRef.h"
 #include "game/props/ZK_PropBase.h"
 

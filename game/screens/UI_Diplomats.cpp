@@ -4,10 +4,8 @@
 
 #include "game/core/EEventID.h"
 #include "game/core/EGameState.h"
-#include "game/core/GameHooks.h"
 #include "game/core/ZK_GameEvent.h"
 #include "game/level/ZK_SceneManager.h"
-#include "game/localization/LanguageMgr.h"
 #include "game/progression/ZK_TrailingSystem.h"
 #include "game/screens/UI_IF_ChestRoom.h"
 #include "game/screens/UI_IF_Game.h"
@@ -24,42 +22,17 @@
 
 namespace tiptoe {
 
-namespace {
-/// A slot a test (or another provider) already filled keeps its filler.
-template <class Slot, class F>
-void Fill(Slot& slot, F fn) {
-  if (!slot) slot = std::move(fn);
-}
-}  // namespace
-
 void UI_Diplomats::Init() {
   if (!_registered) {
     _registered = true;
     ZK_GameEvent::instance()->RegisterEvent(EEventID::GameState,
                                             EventCallBack([this](const EventParam* p) { DoGameState(p); }));
   }
-  // Callers that reach the screens through slots find them filled from here on.
-  GameHooks& h = GameHooks::Get();
-  Fill(h.showsLoadingScreen, [] { return true; });
-  Fill(h.showChestRoom, [] {
-    UI_Diplomats* ui = UI_Diplomats::instance();
-    ui->CloseAllNormalUI();
-    ui->ShowUI("ChestRoom");
-  });
-  Fill(h.refreshUIColor, [] { UI_Diplomats::instance()->RefreshUIColor(); });
-  Fill(h.refreshShowMoneyText, [](bool d) { UI_Diplomats::instance()->RefreshShowMoneyText(d); });
-  Fill(h.showUI, [](const std::string& name) { UI_Diplomats::instance()->ShowUI(name); });
-  Fill(h.keyNumberChanged, [] { UI_Diplomats::instance()->CB_KeyNumberChanged(); });
-  Fill(h.guideUnlockItem, [](int type) { UI_Diplomats::instance()->GuideUnlockItem(type); });
-  Fill(h.showText, [](int id) { return LanguageMgr::GetInstance()->ShowText(id); });
-  Fill(h.cbCloseSettlementSucceed, [] { UI_Diplomats::instance()->CB_CloseSettlementSucceed(); });
-  Fill(h.cbAddCoin, [] { UI_Diplomats::instance()->CB_AddCoin(); });
-  Fill(h.cbUnlockBossSkin, [](int id) { UI_Diplomats::instance()->CB_UnlockBossSkin(id); });
-  Fill(h.cbUnlockTrailing, [](int id) { UI_Diplomats::instance()->CB_UnlockTrailing(id); });
-  Fill(h.cbUnlockTheme, [](int type) { UI_Diplomats::instance()->CB_UnlockTheme(static_cast<ELevelType>(type)); });
-  Fill(h.cbRefreshGetItem, [] { UI_Diplomats::instance()->CB_RefreshGetItem(); });
-  Fill(h.refreshTask, [] { UI_Diplomats::instance()->RefreshTask(); });
-  Fill(h.refreshSignIn, [] { UI_Diplomats::instance()->RefreshSignIn(); });
+}
+
+void UI_Diplomats::ShowChestRoom() {
+  CloseAllNormalUI();
+  ShowUI("ChestRoom");
 }
 
 void UI_Diplomats::DoGameState(const EventParam* param) {

@@ -9,20 +9,24 @@
 #include "engine/math/MathUtil.h"
 #include "game/SUIFW/UIManager.h"
 #include "game/core/EventParam.h"
+#include "game/core/GameScreens.h"
 #include "game/core/Singleton.h"
 #include "game/types/ELevelType.h"
 
 namespace tiptoe {
 
-class UI_Diplomats : public Singleton<UI_Diplomats> {
+class UI_Diplomats : public Singleton<UI_Diplomats>, public GameScreens {
   friend class Singleton<UI_Diplomats>;
 
  public:
   /// Set on every entry into GameMain: the level being left was a plot level.
   bool _exitGameInPlot = false;
 
-  /// Registers the state reaction on the event bus and fills the UI slots of GameHooks.
-  void Init();
+  /// Registers the state reaction on the event bus.
+  void Init() override;
+  bool ShowsLoadingScreen() const override { return true; }
+  void ShowChestRoom() override;
+  void OpenForm(const std::string& name) override { ShowUI(name); }
   void DoGameState(const EventParam* param);
 
   void ShowUI(const std::string& path, std::any initdata = {});
@@ -41,21 +45,21 @@ class UI_Diplomats : public Singleton<UI_Diplomats> {
   }
 
   // ---- relays ----
-  void RefreshShowMoneyText(bool isDelay);
+  void RefreshShowMoneyText(bool isDelay) override;
   void PlayCoinEffect(Vec3 startPos);
-  void CB_CloseSettlementSucceed();
-  void CB_AddCoin();
-  void CB_UnlockBossSkin(int id);
-  void CB_UnlockTrailing(int id);
-  void CB_UnlockTheme(ELevelType type);
-  void CB_KeyNumberChanged();
+  void CB_CloseSettlementSucceed() override;
+  void CB_AddCoin() override;
+  void CB_UnlockBossSkin(int id) override;
+  void CB_UnlockTrailing(int id) override;
+  void CB_UnlockTheme(ELevelType type) override;
+  void CB_KeyNumberChanged() override;
   /// "GetItem": Refresh; "Game": RefreshItemNumberText (after a skill upgrade).
-  void CB_RefreshGetItem();
+  void CB_RefreshGetItem() override;
   /// "SignInAndTask": the task rows; then the menu's task badge.
-  void RefreshTask();
+  void RefreshTask() override;
   /// "SignInAndTask": the calendar cells.
-  void RefreshSignIn();
-  void GuideUnlockItem(int type);
+  void RefreshSignIn() override;
+  void GuideUnlockItem(int type) override;
   void SwitchItemList();
   void RefreshItemNumberText();
   void HideCoinBG();

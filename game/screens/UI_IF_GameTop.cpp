@@ -8,10 +8,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameHooks.h"
 #include "game/core/ZK_Game.h"
 #include "game/level/ZK_SceneManager.h"
 #include "game/progression/ZK_RewardSystem.h"
+#include "game/progression/ZK_SkinSystem.h"
 #include "game/screens/ScreenKit.h"
 
 namespace tiptoe {
@@ -104,7 +104,7 @@ void UI_IF_GameTop::RefreshMainUI() {
     const float W = rootRect ? rootRect->sizeDelta.x : 700.f;
     const float s = layout ? layout->spacing : 0.f;
     const int n = chapter._levelNumber;
-    const bool boss = CallHookOr(GameHooks::Get().skinExists, false, chapter._bossID);
+    const bool boss = ZK_SkinSystem::instance()->GetSkinInfo(chapter._bossID) != nullptr;
     ZK_RewardSystem* rewards = ZK_RewardSystem::existing();
     for (int i = 0; i < n; ++i) {
       GameObject* cell = nullptr;

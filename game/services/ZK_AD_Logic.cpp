@@ -3,13 +3,12 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "game/DataModule/GameDataTable.h"
-#include "game/core/GameHooks.h"
+#include "game/core/GameScreens.h"
 #include "game/data/ZK_CoreData.h"
 #include "game/level/ZK_SceneManager.h"
 #include "game/progression/ZK_SkinSystem.h"
 #include "game/progression/ZK_TrailingSystem.h"
 #include "game/services/EAnalyticsType.h"
-#include "game/services/ServicesHooks.h"
 #include "game/services/ServicesSettings.h"
 #include "game/services/ZK_AD_Interface.h"
 #include "game/services/ZK_Analytics_Logic.h"
@@ -17,8 +16,6 @@
 
 namespace tiptoe {
 namespace {
-
-GameHooks& H() { return GameHooks::Get(); }
 
 /// Row 1 of the global table: the archive's copy once it was loaded, else the table itself.
 const DataModule::TableGlobalVariableData* GlobalData() {
@@ -29,8 +26,6 @@ const DataModule::TableGlobalVariableData* GlobalData() {
 }  // namespace
 
 void ZK_AD_Logic::Init() {
-  // Usually the program filled the slots already, and this very call came through one of them.
-  if (!H().initAdLogic) ServicesHooks::Install();
   ZK_SDK::instance();
 }
 
@@ -85,22 +80,22 @@ void ZK_AD_Logic::RealAdPlayCompleted(const std::string& param) {
   // Reward first, then the relay: the relay reaches its screen only while it is shown.
   if (param == ZK_AD_Interface::AD_MoreCoin) {
     core->AddMoneyNumber(_moneyValue, true);
-    CallHook(H().cbCloseSettlementSucceed);
+    GameScreens::Get().CB_CloseSettlementSucceed();
   } else if (param == ZK_AD_Interface::AD_AddCoin) {
     core->AddMoneyNumber(_moneyValue, true);
-    CallHook(H().cbAddCoin);
+    GameScreens::Get().CB_AddCoin();
   } else if (param == ZK_AD_Interface::AD_AddCard) {
     core->SetCardNumber(core->CardNumber() + 3);
-    CallHook(H().keyNumberChanged);
+    GameScreens::Get().CB_KeyNumberChanged();
   } else if (param == ZK_AD_Interface::AD_BossSkin) {
     ZK_SkinSystem::instance()->CB_AD_UnlockBossSkin(_bossSkinUID);
-    CallHook(H().cbUnlockBossSkin, _bossSkinUID);
+    GameScreens::Get().CB_UnlockBossSkin(_bossSkinUID);
   } else if (param == ZK_AD_Interface::AD_UnlockTheme) {
     ZK_SceneManager::instance()->UnlockPlotLevel(_unlcokPlotType);
-    CallHook(H().cbUnlockTheme, static_cast<int>(_unlcokPlotType));
+    GameScreens::Get().CB_UnlockTheme(_unlcokPlotType);
   } else if (param == ZK_AD_Interface::AD_UnlockTail) {
     ZK_TrailingSystem::instance()->UnlockTrailing(_unlockTrailingUID);
-    CallHook(H().cbUnlockTrailing, _unlockTrailingUID);
+    GameScreens::Get().CB_UnlockTrailing(_unlockTrailingUID);
   } else if (param == ZK_AD_Interface::AD_Skip) {
     ZK_SceneManager::instance()->CB_Skip();
   } else {

@@ -12,7 +12,7 @@ namespace tiptoe {
 
 class ZK_AD_Logic : public Singleton<ZK_AD_Logic> {
  public:
-  /// Start-up: fills the services' hook slots and creates the native SDK bridge.
+  /// Start-up: creates the native SDK bridge.
   void Init();
 
   // ---- requests: store the context, play, report the click ----

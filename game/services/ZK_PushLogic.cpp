@@ -1,28 +1,19 @@
 #include "game/services/ZK_PushLogic.h"
 
 #include "engine/platform/Notifications.h"
-#include "game/DataModule/GameDataTable.h"
-#include "game/core/GameHooks.h"
+#include "game/localization/LanguageMgr.h"
 
 namespace tiptoe {
 namespace {
 
 constexpr int64_t kDayMs = 86400000;
 
-/// A text of the text table in the player's language; the English column
-/// until the localization is running.
-std::string ShowText(int id) {
-  if (const auto& show = GameHooks::Get().showText) return show(id);
-  const auto* row = GameDataTable::GetTableTextData(id);
-  return row ? row->EN : std::string();
-}
-
 }  // namespace
 
 void ZK_PushLogic::Init() {
   _isInit = true;
   _pushInfo.clear();
-  for (int i = 0; i < kTitleCount; ++i) _pushInfo.push_back({ShowText(kFirstTitleText + i), {}});
+  for (int i = 0; i < kTitleCount; ++i) _pushInfo.push_back({LanguageMgr::GetInstance()->ShowText(kFirstTitleText + i), {}});
   CancelReminders();
   ScheduleReminder();
 }

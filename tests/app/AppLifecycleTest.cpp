@@ -8,6 +8,7 @@
 #include "game/data/ZK_FileReadWirte.h"
 #include "game/services/ZK_PushLogic.h"
 #include "tests/app/DesktopWindowFixture.h"
+#include "tests/support/CaseFields.h"
 
 namespace tiptoe::test {
 namespace {
@@ -61,6 +62,9 @@ struct EndingEvent {
   Uint32 type;
   bool keepsRunning;
 };
+void PrintTo(const EndingEvent& c, std::ostream* os) {
+  CaseFields(os).Field("name", c.name).Hex("type", c.type).Field("keepsRunning", c.keepsRunning);
+}
 
 class AppEndingTest : public AppLifecycleTest, public ::testing::WithParamInterface<EndingEvent> {};
 

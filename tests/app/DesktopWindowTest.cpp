@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "tests/app/DesktopWindowFixture.h"
+#include "tests/support/CaseFields.h"
 
 namespace tiptoe::test {
 namespace {
@@ -18,6 +19,9 @@ struct Drag {
   int dx, dy;  // window points; y grows downwards
   Vec2 along;  // the world direction (x, z) the agent must go
 };
+void PrintTo(const Drag& c, std::ostream* os) {
+  CaseFields(os).Field("name", c.name).Field("dx", c.dx).Field("dy", c.dy).Field("along", c.along);
+}
 
 class DesktopWindowDragTest : public DesktopWindowTest, public ::testing::WithParamInterface<Drag> {};
 
@@ -59,6 +63,14 @@ struct Resize {
   int width, height;     // window points
   int frameWidth, left;  // what the game draws into, and where it sits
 };
+void PrintTo(const Resize& c, std::ostream* os) {
+  CaseFields(os)
+      .Field("name", c.name)
+      .Field("width", c.width)
+      .Field("height", c.height)
+      .Field("frameWidth", c.frameWidth)
+      .Field("left", c.left);
+}
 
 class DesktopWindowResizeTest : public DesktopWindowTest, public ::testing::WithParamInterface<Resize> {};
 

@@ -7,6 +7,7 @@
 #include "app/DesktopWindow.h"
 #include "app/WindowSettings.h"
 #include "engine/render/RenderBackend.h"
+#include "tests/support/CaseFields.h"
 #include "tests/support/EngineFixture.h"
 
 namespace tiptoe::test {
@@ -31,7 +32,7 @@ struct BadFile {
   const char* name;
   const char* text;
 };
-void PrintTo(const BadFile& b, std::ostream* os) { *os << b.name; }
+void PrintTo(const BadFile& c, std::ostream* os) { CaseFields(os).Field("name", c.name).Field("text", c.text); }
 
 class WindowSettingsBadFileTest : public WindowSettingsTest, public ::testing::WithParamInterface<BadFile> {};
 

@@ -6,6 +6,7 @@
 
 #include "game/player/ZK_Import.h"
 #include "tests/app/DesktopWindowFixture.h"
+#include "tests/support/CaseFields.h"
 
 namespace tiptoe::test {
 namespace {
@@ -90,6 +91,14 @@ struct KeySteer {
   SDL_Scancode first, second;  // second: SDL_SCANCODE_UNKNOWN for one key
   Vec2 along;                  // the world direction (x, z) the agent must go
 };
+void PrintTo(const KeySteer& c, std::ostream* os) {
+  auto key = [](SDL_Scancode k) { return k == SDL_SCANCODE_UNKNOWN ? "none" : SDL_GetScancodeName(k); };
+  CaseFields(os)
+      .Field("name", c.name)
+      .Field("first", key(c.first))
+      .Field("second", key(c.second))
+      .Field("along", c.along);
+}
 
 class KeySteeringTest : public DesktopWindowTest, public ::testing::WithParamInterface<KeySteer> {};
 

@@ -67,6 +67,10 @@ class HeaderLayerCheckTest(unittest.TestCase):
              'high/ (layer 3), a higher layer\n'),
             ('a source may include anything',
              {'game/low/Low.cpp': '#include "game/high/High.h"\n'}, TABLE, 0, ''),
+            ('engine includes game code',
+             {'engine/core/Thing.cpp': '#include "engine/core/Thing.h"\n#include "game/low/Low.h"\n'},
+             TABLE, 1, 'engine/core/Thing.cpp:2: includes game/low/Low.h: the engine includes '
+             'nothing of game/\n'),
             ('folder without a layer', {'game/extra/Extra.h': '#pragma once\n'}, TABLE, 1,
              "game/extra/ has no layer in the README's Layout table\n"),
             ('README without a layer table', {}, '# Made-up game\n\n## Layout\n\nnothing\n', 1,

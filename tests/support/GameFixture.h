@@ -1,6 +1,8 @@
 #pragma once
 // The engine fixture plus a clean slate of the game's singletons and static
-// registries before and after every test.
+// registries before and after every test. The game logic runs without
+// screens unless a test boots them or stands in for them.
+#include "game/core/NoScreens.h"
 #include "game/core/SingletonRegistry.h"
 #include "tests/support/EngineFixture.h"
 
@@ -11,6 +13,7 @@ class GameFixture : public EngineFixture {
   void SetUp() override {
     SingletonRegistry::ResetAll();
     EngineFixture::SetUp();
+    GameScreens::Register(NoScreens::Shared());
   }
   void TearDown() override {
     EngineFixture::TearDown();

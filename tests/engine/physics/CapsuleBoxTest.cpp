@@ -5,6 +5,7 @@
 
 #include "engine/physics/CapsuleBoxAlgorithm.h"
 #include "tests/engine/physics/PhysicsFixture.h"
+#include "tests/support/CaseFields.h"
 
 namespace tiptoe::test {
 namespace {
@@ -46,6 +47,13 @@ struct LeanCase {
   Quat floorTurn;      // the floor box, turned about y (and upside down)
   float restHeight;    // centre height above the floor top
 };
+void PrintTo(const LeanCase& c, std::ostream* os) {
+  CaseFields(os)
+      .Field("name", c.name)
+      .Field("capsuleTurn", c.capsuleTurn)
+      .Field("floorTurn", c.floorTurn)
+      .Field("restHeight", c.restHeight);
+}
 
 class CapsuleOnBox : public PhysicsTest, public ::testing::WithParamInterface<LeanCase> {};
 
@@ -101,7 +109,13 @@ struct RollCase {
   float floorEnd;   // the floor's far edge along the capsule (z); the capsule's segment ends at 0.55
 };
 
-void PrintTo(const RollCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RollCase& c, std::ostream* os) {
+  CaseFields(os)
+      .Field("name", c.name)
+      .Field("spin", c.spin)
+      .Field("floorTurn", c.floorTurn)
+      .Field("floorEnd", c.floorEnd);
+}
 
 class CapsuleRollingOnBox : public PhysicsTest, public ::testing::WithParamInterface<RollCase> {};
 

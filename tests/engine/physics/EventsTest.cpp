@@ -2,6 +2,7 @@
 // exits when a side leaves physics, layers changing at run time and colliders
 // resized at run time.
 #include "tests/engine/physics/PhysicsFixture.h"
+#include "tests/support/CaseFields.h"
 
 namespace tiptoe::test {
 namespace {
@@ -13,6 +14,12 @@ struct TriggerCase {
   bool triggerOnBody;     // the trigger rides a kinematic body (else static)
   bool visitorsKinematic; // the visitors are kinematic and moved by code (else dynamic, steered by velocity)
 };
+void PrintTo(const TriggerCase& c, std::ostream* os) {
+  CaseFields(os)
+      .Field("name", c.name)
+      .Field("triggerOnBody", c.triggerOnBody)
+      .Field("visitorsKinematic", c.visitorsKinematic);
+}
 
 class TriggerCounts : public PhysicsTest, public ::testing::WithParamInterface<TriggerCase> {};
 
@@ -116,6 +123,9 @@ struct LeaveCase {
   void (*leave)(World&, GameObject* visitor, GameObject* zone);
   bool visitorHearsExit;  // the visitor's own components still get the exit
 };
+void PrintTo(const LeaveCase& c, std::ostream* os) {
+  CaseFields(os).Field("name", c.name).Field("visitorHearsExit", c.visitorHearsExit);
+}
 
 class Leaving : public PhysicsTest, public ::testing::WithParamInterface<LeaveCase> {};
 
@@ -264,6 +274,7 @@ struct ResizeCase {
   const char* name;
   void (*resize)(GameObject* zone, float factor);
 };
+void PrintTo(const ResizeCase& c, std::ostream* os) { CaseFields(os).Field("name", c.name); }
 
 class Resize : public PhysicsTest, public ::testing::WithParamInterface<ResizeCase> {};
 

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/RaycastHit.h"
 #include "tests/engine/physics/PhysicsFixture.h"
+#include "tests/support/CaseFields.h"
 
 namespace tiptoe::test {
 namespace {
@@ -23,6 +24,17 @@ struct RayCase {
   const char* expected;  // object hit, nullptr for a miss
   float distance;
 };
+void PrintTo(const RayCase& c, std::ostream* os) {
+  CaseFields(os)
+      .Field("name", c.name)
+      .Field("nearLayer", c.nearLayer)
+      .Field("nearIsTrigger", c.nearIsTrigger)
+      .Hex("mask", c.mask)
+      .Field("maxDistance", c.maxDistance)
+      .Field("origin", c.origin)
+      .Field("expected", c.expected)
+      .Field("distance", c.distance);
+}
 
 class RayCases : public PhysicsTest, public ::testing::WithParamInterface<RayCase> {};
 
@@ -203,6 +215,17 @@ struct FanCase {
   float pitchDegrees;  // tilt of the fan's plane
   unsigned mask;
 };
+void PrintTo(const FanCase& c, std::ostream* os) {
+  CaseFields(os)
+      .Field("name", c.name)
+      .Field("boxes", c.boxes)
+      .Field("movers", c.movers)
+      .Field("rays", c.rays)
+      .Field("halfAngleDegrees", c.halfAngleDegrees)
+      .Field("maxDistance", c.maxDistance)
+      .Field("pitchDegrees", c.pitchDegrees)
+      .Hex("mask", c.mask);
+}
 
 class Fan : public PhysicsTest, public ::testing::WithParamInterface<FanCase> {};
 

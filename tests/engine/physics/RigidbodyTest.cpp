@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "tests/engine/physics/PhysicsFixture.h"
+#include "tests/support/CaseFields.h"
 
 namespace tiptoe::test {
 namespace {
@@ -19,6 +20,14 @@ struct RestCase {
   Vec3 scale;
   float expectedCentreY;  // where the centre ends up on a floor whose top is y = 0
 };
+void PrintTo(const RestCase& c, std::ostream* os) {
+  CaseFields(os)
+      .Field("name", c.name)
+      .Field("shape", c.shape)
+      .Field("start", c.start)
+      .Field("scale", c.scale)
+      .Field("expectedCentreY", c.expectedCentreY);
+}
 
 class FallingBody : public PhysicsTest, public ::testing::WithParamInterface<RestCase> {};
 
@@ -83,6 +92,16 @@ struct ForceCase {
   Vec3 velocityAfterStep;   // after one fixed step of 0.02 s
   bool atOnceOnlySimulated = false;  // a torque impulse needs the body's inertia
 };
+void PrintTo(const ForceCase& c, std::ostream* os) {
+  CaseFields(os)
+      .Field("name", c.name)
+      .Field("mode", c.mode)
+      .Field("torque", c.torque)
+      .Field("amount", c.amount)
+      .Field("velocityAtOnce", c.velocityAtOnce)
+      .Field("velocityAfterStep", c.velocityAfterStep)
+      .Field("atOnceOnlySimulated", c.atOnceOnlySimulated);
+}
 
 class Forces : public PhysicsTest, public ::testing::WithParamInterface<ForceCase> {};
 
@@ -164,6 +183,13 @@ struct FreezeCase {
   Vec3 keptPosition;  // 1 where the position must not change
   Vec3 keptRotation;  // 1 where the spin must stay zero
 };
+void PrintTo(const FreezeCase& c, std::ostream* os) {
+  CaseFields(os)
+      .Field("name", c.name)
+      .Hex("constraints", static_cast<unsigned>(c.constraints))
+      .Field("keptPosition", c.keptPosition)
+      .Field("keptRotation", c.keptRotation);
+}
 
 class Freeze : public PhysicsTest, public ::testing::WithParamInterface<FreezeCase> {};
 
@@ -236,6 +262,7 @@ struct WakeCase {
   void (*act)(Rigidbody*);
   bool rises;  // the body must end up off the floor
 };
+void PrintTo(const WakeCase& c, std::ostream* os) { CaseFields(os).Field("name", c.name).Field("rises", c.rises); }
 
 class Wake : public PhysicsTest, public ::testing::WithParamInterface<WakeCase> {};
 
@@ -331,6 +358,9 @@ struct CarryCase {
   Vec3 perStep;        // translation of the platform each step
   float frictionGrip;  // friction of the crate and the platform
 };
+void PrintTo(const CarryCase& c, std::ostream* os) {
+  CaseFields(os).Field("name", c.name).Field("perStep", c.perStep).Field("frictionGrip", c.frictionGrip);
+}
 
 class Carry : public PhysicsTest, public ::testing::WithParamInterface<CarryCase> {};
 

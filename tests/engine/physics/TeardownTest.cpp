@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "tests/engine/physics/PhysicsFixture.h"
+#include "tests/support/CaseFields.h"
 
 namespace tiptoe::test {
 namespace {
@@ -37,6 +38,12 @@ struct SceneSplit {
   bool guardPersistent;
   bool floorPersistent;
 };
+void PrintTo(const SceneSplit& c, std::ostream* os) {
+  CaseFields(os)
+      .Field("name", c.name)
+      .Field("guardPersistent", c.guardPersistent)
+      .Field("floorPersistent", c.floorPersistent);
+}
 
 class TeardownWithContacts : public ::testing::TestWithParam<SceneSplit> {};
 

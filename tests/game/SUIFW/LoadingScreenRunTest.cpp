@@ -1,14 +1,12 @@
 // The whole start-up with the loading screen carrying the loader: the bar
 // climbs while the main scene loads, and the loader on the form starts the
-// game's second stage, once. The screen coordinator is stood in for by a
-// listener that opens "Test" on Loading and closes the normal forms on GameMain.
+// game's second stage, once. The real screen coordinator opens "Test" on
+// Loading and closes the normal forms on GameMain.
 #include <gtest/gtest.h>
 
 #include "engine/ui/Slider.h"
 #include "game/SUIFW/UIManager.h"
 #include "game/SUIFW/ui_test.h"
-#include "game/core/GameHooks.h"
-#include "game/core/ZK_GameEvent.h"
 #include "game/level/ZK_SceneLoading.h"
 #include "tests/game/level/GameRun.h"
 
@@ -17,16 +15,9 @@ namespace tiptoe::test {
 class LoadingScreenRunTest : public GameRun {};
 
 TEST_F(LoadingScreenRunTest, TheLoadingFormsLoaderHandsOverToTheGame) {
-  GameHooks& hooks = GameHooks::Get();
-  hooks.showsLoadingScreen = [] { return true; };
-  hooks.initUICoordinator = [] {
-    ZK_GameEvent::instance()->RegisterEvent(EEventID::GameState, EventCallBack([](const EventParam* p) {
-      EGameState s = p->As<EGameState>();
-      if (s == EGameState::Loading) UIManager::GetInstance()->ShowUIForms("Test");
-      if (s == EGameState::GameMain) UIManager::GetInstance()->CloseAllUI_NormalForms();
-    }));
-  };
-  Boot();
+  GameBootOptions options;
+  options.screens = true;
+  Boot(options);
   EXPECT_EQ(GameObject::Find("Loading"), nullptr) << "no stand-alone loader when the screen carries it";
   std::vector<float> bar;
   ASSERT_TRUE(StepUntil(

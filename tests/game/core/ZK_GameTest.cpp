@@ -1,10 +1,12 @@
 // The game loop's state machine, run on the real start-up and main scene.
 #include <filesystem>
 
-#include "game/core/GameHooks.h"
 #include "game/level/ZK_FloorData.h"
 #include "game/player/ZK_Import.h"
+#include "game/progression/ZK_RewardSystem.h"
 #include "tests/game/level/GameRun.h"
+#include "tests/game/services/ScriptedBridge.h"
+#include "tests/support/RecordingScreens.h"
 
 namespace tiptoe::test {
 namespace {
@@ -13,6 +15,16 @@ using S = EGameState;
 
 class ZK_GameTest : public GameRun {
  protected:
+  void SetUp() override {
+    GameRun::SetUp();
+    bridge = InstallScriptedBridge();
+  }
+  /// Level starts the analytics reported.
+  int LevelStarts() const {
+    int n = 0;
+    for (const NativeCall& call : bridge->Calls("logEvent")) n += call.args.at(1) == "s:LevelPlay";
+    return n;
+  }
   void BootToMain() {
     Boot();
     ASSERT_TRUE(StepUntilState(S::GameMain, 100));
@@ -27,6 +39,8 @@ class ZK_GameTest : public GameRun {
   }
   ZK_FloorData* floor() { return scene()._curLevelData.Get(); }
   ECharacterState agentState() { return ZK_Character::existing()->CharacterState(); }
+  std::shared_ptr<ScriptedBridge> bridge;
+  RecordingScreens screens;
 };
 
 TEST_F(ZK_GameTest, NothingButTheLoaderRunsWhileLoading) {
@@ -80,13 +94,11 @@ TEST_F(ZK_GameTest, ATouchThatBeganOnAButtonNeverStartsARun) {
 
 TEST_F(ZK_GameTest, ResumingFromPauseKeepsTheRun) {
   BootToMain();
-  int levelStarts = 0;
-  GameHooks::Get().addGameNumberAD = [&] { ++levelStarts; };
   Tap();
   ASSERT_EQ(game().GameState(), S::Playing);
   const int runs = data()._archivedData._gameNumber;
   data()._curGameData._goldNum = 7;  // the run's own record
-  ASSERT_EQ(levelStarts, 1);
+  ASSERT_EQ(LevelStarts(), 1);
 
   game().GamePause(true);
   EXPECT_EQ(game().GameState(), S::Pause);
@@ -96,7 +108,7 @@ TEST_F(ZK_GameTest, ResumingFromPauseKeepsTheRun) {
   EXPECT_EQ(game().LastGameState(), S::Pause);
   EXPECT_EQ(data()._archivedData._gameNumber, runs);
   EXPECT_EQ(data()._curGameData._goldNum, 7);
-  EXPECT_EQ(levelStarts, 1);
+  EXPECT_EQ(LevelStarts(), 1) << "a resume is no new level start";
   EXPECT_EQ(agentState(), ECharacterState::Playing);
 }
 
@@ -151,18 +163,19 @@ TEST_F(ZK_GameTest, RetryOfAPlotLevelStartsItAgainAtOnce) {
 
 TEST_F(ZK_GameTest, ThreeKeysOpenTheChestRoomWhileRoomsRemain) {
   BootToMain();
-  int shown = 0;
-  GameHooks::Get().showChestRoom = [&] { ++shown; };
-  GameHooks::Get().chestRoomCount = [] { return 2; };
+  screens.Register();
+  const int rooms = static_cast<int>(ZK_RewardSystem::instance()->_rewardChestList.size());
+  ASSERT_GE(rooms, 1);
   data().SetCardNumber(3);
+  data().SetOpenRewardNumber(rooms - 1);
   game().SetGameState(S::SettlementSucceed);
   game().CheckChestRoom();
-  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(screens.Count("ShowChestRoom"), 1);
   EXPECT_EQ(game().GameState(), S::SettlementSucceed);
 
-  data().SetOpenRewardNumber(2);
+  data().SetOpenRewardNumber(rooms);
   game().CheckChestRoom();
-  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(screens.Count("ShowChestRoom"), 1);
   EXPECT_EQ(game().GameState(), S::GameMain);
 }
 

@@ -9,15 +9,18 @@
 
 #include "engine/core/Log.h"
 #include "game/DataModule/GameDataTable.h"
-#include "game/core/GameHooks.h"
+#include "game/audio/ZK_AudioPlayback.h"
+#include "game/core/ZK_Game.h"
+#include "tests/game/DataModule/TableRoot.h"
 #include "game/core/ZK_GameEvent.h"
 #include "game/core/ZK_Time.h"
 #include "game/core/ZK_Tools.h"
 #include "game/data/ArchiveCodec.h"
 #include "game/data/ZK_CoreData.h"
-#include "tests/game/DataModule/TableRoot.h"
 #include "tests/game/data/ArchiveTestData.h"
+#include "tests/game/services/ScriptedBridge.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/RecordingScreens.h"
 
 namespace tiptoe::test {
 namespace {
@@ -32,8 +35,11 @@ class CoreDataTest : public GameFixture {
     ZK_GameEvent::instance()->RegisterEvent(EEventID::EID_ChangeLanguage, EventCallBack([this](const EventParam* p) {
                                               languageEvents.push_back(p->As<ELanguage>());
                                             }));
-    GameHooks::Get().sendLogEventInt = [this](int type, int value) { analytics.emplace_back(type, value); };
+    bridge = InstallScriptedBridge();
+    screens.Register();
   }
+  /// The analytics events the native side received, in order.
+  std::vector<NativeCall> Analytics() const { return bridge->Calls("logEvent"); }
 
   fs::path ArchivePath() const { return dataDir() / "CharacterData"; }
   void PutArchive(const std::vector<uint8_t>& bytes) const {
@@ -59,7 +65,8 @@ class CoreDataTest : public GameFixture {
 
   TableRoot tables{""};
   std::vector<ELanguage> languageEvents;
-  std::vector<std::pair<int, int>> analytics;
+  std::shared_ptr<ScriptedBridge> bridge;
+  RecordingScreens screens;
 };
 
 TEST_F(CoreDataTest, FirstStartMakesTheArchiveAndWritesItAtTheEndOfTheFirstFrame) {
@@ -80,7 +87,7 @@ TEST_F(CoreDataTest, FirstStartMakesTheArchiveAndWritesItAtTheEndOfTheFirstFrame
   EXPECT_EQ(core._archivedData._languageIndex, static_cast<int>(ELanguage::DE));
   EXPECT_DOUBLE_EQ(core._archivedData._recordMinute, ZK_Time::instance()->CalculateMinute());
   EXPECT_GT(core._archivedData._recordMinute, 29000000.0);  // 2026, not the epoch
-  EXPECT_EQ(analytics, (std::vector<std::pair<int, int>>{{10, 0}}));
+  EXPECT_EQ(Analytics(), (std::vector<NativeCall>{{"logEvent", {"s:0", "s:NewUser"}}}));
   EXPECT_FALSE(core._archivedData._skinArchiveInfo.has_value());  // owners create their own
   EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
 
@@ -132,13 +139,14 @@ TEST_P(CoreDataBadFileTest, EmptyOrUnreadableFileIsAFirstStart) {
   ZK_CoreData& core = LoadAndRunFrame();
   EXPECT_TRUE(core._isFirstGame);
   EXPECT_EQ(core.MoneyNumber(), StartingCoins());
-  EXPECT_EQ(analytics.size(), 1u);
+  EXPECT_EQ(Analytics().size(), 1u);
   EXPECT_EQ(log.Count("~~~读取文件:"), garbage ? 1u : 0u);
   EXPECT_EQ(fs::exists(dataDir() / "CharacterData.unreadable"), garbage);
   EXPECT_TRUE(StoredArchive() == core._archivedData);
 }
 
-INSTANTIATE_TEST_SUITE_P(EmptyAndGarbage, CoreDataBadFileTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(EmptyAndGarbage, CoreDataBadFileTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Garbage" : "Empty"); });
 
 TEST_F(CoreDataTest, ReloadRestoresTheArchiveAndSendsTheLanguageOnce) {
   ArchivedData_Character stored = FullArchive();  // language ES
@@ -150,7 +158,7 @@ TEST_F(CoreDataTest, ReloadRestoresTheArchiveAndSendsTheLanguageOnce) {
   EXPECT_FALSE(core._isFirstGame);
   EXPECT_TRUE(core._archivedData == stored);
   EXPECT_EQ(core.Language(), ELanguage::ES);
-  EXPECT_TRUE(analytics.empty());
+  EXPECT_TRUE(Analytics().empty());
   Step(3);
   EXPECT_EQ(languageEvents, std::vector<ELanguage>{ELanguage::ES});
   // Setting the language marked the archive; it is written back unchanged.
@@ -171,8 +179,6 @@ TEST_F(CoreDataTest, UnknownStoredLanguageFallsBackToEnglish) {
 }
 
 TEST_F(CoreDataTest, CoinsKeysAndChestRoomsStayInBounds) {
-  std::vector<bool> refreshes;
-  GameHooks::Get().refreshShowMoneyText = [&](bool isDelay) { refreshes.push_back(isDelay); };
   ZK_CoreData& core = *ZK_CoreData::instance();
 
   struct Case {
@@ -211,14 +217,14 @@ TEST_F(CoreDataTest, CoinsKeysAndChestRoomsStayInBounds) {
     EXPECT_EQ(c.read(core), c.expected) << c.what;
     EXPECT_TRUE(core._isSave) << c.what;
   }
-  EXPECT_EQ(refreshes, (std::vector<bool>{true, false}));
+  EXPECT_EQ(screens.calls, (std::vector<std::string>{"refreshShowMoneyText delayed", "refreshShowMoneyText now"}));
 
   // Coins picked up in a level count for the run too, and ask for no refresh.
   core.SetMoneyNumber(10);
   core.AddGold(25);
   EXPECT_EQ(core.MoneyNumber(), 35);
   EXPECT_EQ(core._curGameData._goldNum, 25);
-  EXPECT_EQ(refreshes.size(), 2u);
+  EXPECT_EQ(screens.calls.size(), 2u);
 }
 
 TEST_F(CoreDataTest, OneWritePerDirtyFrameAndNoneForACleanOne) {
@@ -293,25 +299,30 @@ TEST_F(CoreDataTest, FailedWriteKeepsTheChangesAndRetriesLater) {
 }
 
 TEST_F(CoreDataTest, SettingsReachTheAudioPlayer) {
-  std::vector<bool> effects;
-  std::vector<std::pair<bool, bool>> music;
-  GameHooks::Get().audioOnOff = [&](bool on) { effects.push_back(on); };
-  GameHooks::Get().bgmOnOff = [&](bool on, bool tempPlay) { music.emplace_back(on, tempPlay); };
+  // Before the audio player exists the switches are only stored; it takes them when it starts.
   ZK_CoreData& core = *ZK_CoreData::instance();
   core.SetAudioOn(false);
-  core.SetBGMAudioOn(false);
+  EXPECT_EQ(ZK_AudioPlayback::existing(), nullptr);
+  ZK_AudioPlayback* player = ZK_AudioPlayback::instance();
+  player->Init();
+  ASSERT_TRUE(player->_audioObject->activeSelf());
+  core.SetAudioOn(false);
+  EXPECT_FALSE(player->_audioObject->activeSelf()) << "the effects' parent is switched off";
+  core.SetAudioOn(true);
+  EXPECT_TRUE(player->_audioObject->activeSelf());
+  core.SetAudioOn(false);
+  core.SetBGMAudioOn(false);  // no music playing yet: nothing to switch (ZK_AudioPlaybackTest plays some)
   core.SetBGMAudioOn(true);
   EXPECT_FALSE(core.AudioOn());
   EXPECT_TRUE(core.BGMAudioOn());
-  EXPECT_EQ(effects, std::vector<bool>{false});
-  EXPECT_EQ(music, (std::vector<std::pair<bool, bool>>{{false, true}, {true, true}}));
   EXPECT_TRUE(core._isSave);
 }
 
 TEST_F(CoreDataTest, RunsHandBacksAndClearing) {
-  EGameState state = EGameState::GameMain;
-  GameHooks::Get().gameState = [&] { return state; };
   ZK_CoreData& core = LoadAndRunFrame();
+  // Play time counts by the game's own state.
+  ZK_Game* game = ZK_Game::instance();
+  game->_gameState = EGameState::GameMain;
 
   core.AddGold(7);
   core._curGameData._reviveNum = 1;
@@ -320,7 +331,7 @@ TEST_F(CoreDataTest, RunsHandBacksAndClearing) {
   core.StartNewGame();
   EXPECT_EQ(core._archivedData._gameNumber, 1);
   EXPECT_TRUE(core._curGameData == SCurrentGameData{});
-  state = EGameState::Playing;
+  game->_gameState = EGameState::Playing;
   core.DoUpdate(0.5f);
   core.DoUpdate(0.25f);
   EXPECT_FLOAT_EQ(core._curGameData._gameTime, 0.75f);

@@ -10,6 +10,7 @@
 #include "game/guards/ZK_GuardManager.h"
 #include "game/level/ZK_FloorData.h"
 #include "tests/game/level/GameRun.h"
+#include "tests/support/CaseFields.h"
 
 namespace tiptoe::test {
 namespace {
@@ -20,7 +21,9 @@ struct HelmetCase {
   const char* finger;  // a main-line level starts at the first touch
   bool worn;
 };
-void PrintTo(const HelmetCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HelmetCase& c, std::ostream* os) {
+  CaseFields(os).Field("name", c.name).Field("options", c.options).Field("finger", c.finger).Field("worn", c.worn);
+}
 
 class GuardHelmet : public GameRun, public ::testing::WithParamInterface<HelmetCase> {
  protected:

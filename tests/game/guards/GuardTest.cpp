@@ -9,6 +9,7 @@
 #include "game/guards/ZK_Guard_Sleep.h"
 #include "game/guards/ZK_Guard_Stand.h"
 #include "tests/game/guards/LevelPieceFixture.h"
+#include "tests/support/CaseFields.h"
 
 namespace tiptoe::test {
 namespace {
@@ -20,6 +21,14 @@ struct SightCase {
   bool camouflage;
   bool caught;
 };
+void PrintTo(const SightCase& c, std::ostream* os) {
+  CaseFields(os)
+      .Field("what", c.what)
+      .Field("agent", c.agent)
+      .Field("wallBetween", c.wallBetween)
+      .Field("camouflage", c.camouflage)
+      .Field("caught", c.caught);
+}
 
 class PatrolSightTest : public LevelPieceFixture, public ::testing::WithParamInterface<SightCase> {};
 
@@ -40,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PatrolSightTest,
                                            SightCase{"inside the margin, beyond the ray", {0, 1, 7}, false, false, false},
                                            SightCase{"behind a wall", {0, 1, 4}, true, false, false},
                                            SightCase{"outside the angle", {3, 1, 3}, false, false, false},
-                                           SightCase{"camouflaged", {0, 1, 4}, false, true, false}));
+                                           SightCase{"camouflaged", {0, 1, 4}, false, true, false}),
+                         [](const auto& info) { return CaseName(info.param.what); });
 
 TEST_F(LevelPieceFixture, PatrolWalksItsRouteAndWaitsAtWaitPoints) {
   auto* guard = Guard<ZK_Guard_Patrol>({0, 0, 0}, {0, 0, 1});

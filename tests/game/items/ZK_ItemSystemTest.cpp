@@ -9,6 +9,7 @@
 #include "game/items/ZK_SkillSystem.h"
 #include "game/level/ZK_FloorData.h"
 #include "tests/game/guards/LevelPieceFixture.h"
+#include "tests/support/CaseFields.h"
 
 namespace tiptoe::test {
 namespace {
@@ -31,6 +32,14 @@ struct GunCase {
   int expected;              // index into guards, -1: none
   int deadGuard = -1;
 };
+void PrintTo(const GunCase& c, std::ostream* os) {
+  CaseFields(os)
+      .Field("what", c.what)
+      .Field("guards", c.guards)
+      .Field("walls", c.walls)
+      .Field("expected", c.expected)
+      .Field("deadGuard", c.deadGuard);
+}
 
 class GunTargetTest : public ItemSystemTest, public ::testing::WithParamInterface<GunCase> {};
 
@@ -55,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GunCase{"a tie keeps list order", {{5, 0, 0}, {-5, 0, 0}, {0, 0, 5}}, {}, 0},
                       GunCase{"behind a wall", {{0, 0, 5}}, {{0, 1, 2.5f}}, -1},
                       GunCase{"the near one walled off", {{0, 0, 3}, {0, 0, -7}}, {{0, 1, 1.5f}}, 1},
-                      GunCase{"the dead are skipped", {{0, 0, 3}, {0, 0, -7}}, {}, 1, 0}));
+                      GunCase{"the dead are skipped", {{0, 0, 3}, {0, 0, -7}}, {}, 1, 0}),
+    [](const auto& info) { return CaseName(info.param.what); });
 
 TEST_F(ItemSystemTest, GunBehindAnObstacleIsNotChosen) {
   ZK_GuardBase* guard = Guard<ZK_Guard_Stand>({0, 0, 5}, {0, 0, 1});
@@ -97,6 +107,9 @@ struct PotionCase {
   bool sleeping;
   bool caught;
 };
+void PrintTo(const PotionCase& c, std::ostream* os) {
+  CaseFields(os).Field("what", c.what).Field("sleeping", c.sleeping).Field("caught", c.caught);
+}
 
 class PotionSightTest : public ItemSystemTest, public ::testing::WithParamInterface<PotionCase> {};
 
@@ -124,7 +137,8 @@ TEST_P(PotionSightTest, PotionPassesUnderTheConeButNotASleepingGuard) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PotionSightTest,
                          ::testing::Values(PotionCase{"patrol cone", false, false},
-                                           PotionCase{"sleeping guard", true, true}));
+                                           PotionCase{"sleeping guard", true, true}),
+                         [](const auto& info) { return CaseName(info.param.what); });
 
 TEST_F(ItemSystemTest, ReducerShrinksToTheSceneScaleUntilCleared) {
   items->_reducerScale = 0.4f;

@@ -2,6 +2,7 @@
 // shoe 23, reducer 34, briefcase 43; level-1 cool-downs gun 90 s, reducer and
 // potion 60 s; passive numbers 0.1 per level for the briefcase, 0.1/0.15/0.2...
 // for the shoe; upgrades 200, 400, 700, 1000 coins) and the real archive file.
+#include "game/core/NoScreens.h"
 #include "game/core/SingletonRegistry.h"
 #include "game/core/ZK_Time.h"
 #include "game/data/ZK_CoreData.h"
@@ -18,8 +19,9 @@ class SkillSystemTest : public GameFixture {
     GameFixture::SetUp();
     Start();
   }
-  /// A program start: clock, archive from the data folder, skills.
+  /// A program start without screens: clock, archive from the data folder, skills.
   void Start() {
+    GameScreens::Register(NoScreens::Shared());
     ZK_Time::instance()->Init();
     ZK_CoreData::instance()->LoadArchivedData();
   }

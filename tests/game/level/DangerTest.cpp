@@ -14,6 +14,7 @@
 #include "game/player/ZK_Character2.h"
 #include "tests/game/level/GameRun.h"
 #include "tests/game/level/ShippedFloors.h"
+#include "tests/support/CaseFields.h"
 
 namespace tiptoe::test {
 namespace {
@@ -154,7 +155,9 @@ struct FallRun {
   GameBootOptions options;
   EDeathCause cause;
 };
-void PrintTo(const FallRun& run, std::ostream* os) { *os << run.name; }
+void PrintTo(const FallRun& c, std::ostream* os) {
+  CaseFields(os).Field("name", c.name).Field("options", c.options).Field("cause", c.cause);
+}
 
 class ShippedFallTest : public GameRun, public ::testing::WithParamInterface<FallRun> {};
 

@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/guards/ZK_Guard_Sleep.h"
 #include "tests/game/level/GameRun.h"
+#include "tests/support/CaseFields.h"
 
 namespace tiptoe::test {
 namespace {
@@ -18,7 +19,9 @@ struct KillRun {
   GameBootOptions options;
   int kills;  // guards that die on the way
 };
-void PrintTo(const KillRun& run, std::ostream* os) { *os << run.finger; }
+void PrintTo(const KillRun& c, std::ostream* os) {
+  CaseFields(os).Field("finger", c.finger).Field("options", c.options).Field("kills", c.kills);
+}
 
 class DeadGuardTest : public GameRun, public ::testing::WithParamInterface<KillRun> {
  protected:
@@ -120,7 +123,8 @@ TEST_P(SleeperZoneTest, TheDrawnZoneStopsAtTheOuterWallsAndTheTriggerKeepsItsSiz
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Floors, SleeperZoneTest, ::testing::Values(7, 33, 44));
+INSTANTIATE_TEST_SUITE_P(Floors, SleeperZoneTest, ::testing::Values(7, 33, 44),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace tiptoe::test

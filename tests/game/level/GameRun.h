@@ -20,10 +20,20 @@
 #include "game/level/ZK_FloorData.h"
 #include "game/level/ZK_SceneManager.h"
 #include "game/player/ZK_Character.h"
+#include "game/services/EAnalyticsType.h"
+#include "tests/support/CaseFields.h"
 #include "tests/support/GameFixture.h"
 
 namespace tiptoe {
 inline void PrintTo(EGameState s, std::ostream* os) { *os << GameStateName(s); }
+inline void PrintTo(const GameBootOptions& o, std::ostream* os) {
+  test::CaseFields(os)
+      .Field("level", o.level)
+      .Field("plotType", LevelTypeName(o.plotType))
+      .Field("plotIndex", o.plotIndex)
+      .Field("screens", o.screens)
+      .Field("devPanel", o.devPanel);
+}
 }  // namespace tiptoe
 
 namespace tiptoe::test {

@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
 #include "game/SUIFW/UIManager.h"
+#include "game/items/ESkillType.h"
 #include "game/items/ZK_ItemSystem.h"
 #include "game/items/ZK_SkillBase.h"
 #include "game/items/ZK_SkillSystem.h"
@@ -19,6 +20,7 @@
 #include "game/screens/ScreenDriver.h"
 #include "game/screens/ScreenKit.h"
 #include "tests/game/level/GameRun.h"
+#include "tests/support/CaseFields.h"
 
 namespace tiptoe::test {
 namespace {
@@ -85,7 +87,13 @@ class GuideLevel : public GameRun {
   }
 };
 
-void PrintTo(const GuideRun& run, std::ostream* os) { *os << run.finger; }
+void PrintTo(const GuideRun& c, std::ostream* os) {
+  CaseFields(os)
+      .Field("finger", c.finger)
+      .Field("level", c.level)
+      .Field("skill", SkillTypeName(c.skill))
+      .Field("button", c.button);
+}
 
 const GuideRun kGun{"c2_l04", 14, ESkillType::Gun, "BtnGun"};
 const GuideRun kPotion{"c1_l05", 5, ESkillType::Potion, "BtnPotion"};

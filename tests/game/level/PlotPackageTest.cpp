@@ -14,7 +14,9 @@
 #include "game/progression/ZK_SkinSystem.h"
 #include "game/props/MC_Knife.h"
 #include "game/screens/ScreenDriver.h"
+#include "game/services/EAnalyticsType.h"
 #include "tests/game/level/ShippedFloors.h"
+#include "tests/support/CaseFields.h"
 #include "tests/support/ScreensFixture.h"
 
 namespace tiptoe::test {
@@ -44,7 +46,19 @@ struct PackageCase {
   bool winsWithoutKnife = false;
 };
 
-void PrintTo(const PackageCase& c, std::ostream* os) { *os << c.prefix; }
+void PrintTo(const PackageCase& c, std::ostream* os) {
+  CaseFields(os)
+      .Field("prefix", c.prefix)
+      .Field("type", LevelTypeName(c.type))
+      .Field("stages", c.stages)
+      .Field("reward", c.reward)
+      .Field("nameID", c.nameID)
+      .Field("twoAgents", c.twoAgents)
+      .Field("liftsFinger", c.liftsFinger)
+      .Field("night", c.night)
+      .Field("pickupFree", c.pickupFree)
+      .Field("winsWithoutKnife", c.winsWithoutKnife);
+}
 
 /// The skill buttons a stage's winning walk presses (its floors.txt row).
 std::string SkillsOf(const std::string& floor) {
@@ -183,7 +197,9 @@ struct KnifeLessStage {
   std::string floor;
 };
 
-void PrintTo(const KnifeLessStage& s, std::ostream* os) { *os << s.floor; }
+void PrintTo(const KnifeLessStage& c, std::ostream* os) {
+  CaseFields(os).Field("floor", c.floor).Field("type", LevelTypeName(c.type)).Field("stage", c.stage);
+}
 
 std::vector<KnifeLessStage> KnifeLessStages() {
   std::vector<KnifeLessStage> stages;

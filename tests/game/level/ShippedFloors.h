@@ -10,6 +10,7 @@
 #include "engine/core/TextParse.h"
 #include "engine/resources/Resources.h"
 #include "game/core/GameBoot.h"
+#include "tests/support/CaseFields.h"
 
 namespace tiptoe::test {
 
@@ -62,6 +63,12 @@ inline std::vector<ShippedFloorRow> ShippedFloorRows(bool danger) {
   return out;
 }
 
-inline void PrintTo(const ShippedFloorRow& row, std::ostream* os) { *os << row.finger << " (" << row.end << ")"; }
+inline void PrintTo(const ShippedFloorRow& c, std::ostream* os) {
+  CaseFields(os)
+      .Field("finger", c.finger)
+      .Field("start", c.start)
+      .Field("end", c.end)
+      .Field("skills", c.skills.empty() ? "none" : c.skills.c_str());
+}
 
 }  // namespace tiptoe::test

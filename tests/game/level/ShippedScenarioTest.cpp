@@ -24,11 +24,12 @@
 #include "game/props/MC_Infrare_Line.h"
 #include "game/props/MC_Knife.h"
 #include "game/props/MC_Switch_Infrare.h"
-#include "game/props/ZK_Prop_Coin.h"
 #include "game/props/ZK_Prop_BoardTrap.h"
+#include "game/props/ZK_Prop_Coin.h"
 #include "game/props/ZK_Prop_Decorate.h"
 #include "game/props/ZK_Prop_Infrared.h"
 #include "tests/game/level/GameRun.h"
+#include "tests/support/CaseFields.h"
 
 namespace tiptoe::test {
 namespace {
@@ -158,7 +159,15 @@ struct UnseenRun {
   std::vector<const char*> patrols;
   int frames;  // how long the run is watched
 };
-void PrintTo(const UnseenRun& run, std::ostream* os) { *os << run.what; }
+void PrintTo(const UnseenRun& c, std::ostream* os) {
+  CaseFields(os)
+      .Field("what", c.what)
+      .Field("options", c.options)
+      .Field("finger", c.finger)
+      .Field("skills", c.skills)
+      .Field("patrols", c.patrols)
+      .Field("frames", c.frames);
+}
 
 class UnseenAgentTest : public ShippedScenarioTest, public ::testing::WithParamInterface<UnseenRun> {};
 

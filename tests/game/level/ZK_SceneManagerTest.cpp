@@ -8,7 +8,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
-#include "game/core/GameHooks.h"
 #include "game/items/ZK_SkillSystem.h"
 #include "game/level/ZK_EndGame.h"
 #include "game/level/ZK_FloorData.h"
@@ -16,6 +15,8 @@
 #include "game/player/ZK_Camera.h"
 #include "game/player/ZK_Character2.h"
 #include "tests/game/level/GameRun.h"
+#include "tests/game/services/ScriptedBridge.h"
+#include "tests/support/CaseFields.h"
 
 namespace tiptoe::test {
 namespace {
@@ -24,6 +25,10 @@ using S = EGameState;
 
 class ZK_SceneManagerTest : public GameRun {
  protected:
+  void SetUp() override {
+    GameRun::SetUp();
+    bridge = InstallScriptedBridge();
+  }
   void BootToMain(GameBootOptions options = {}) {
     Boot(options);
     ASSERT_TRUE(StepUntilState(S::GameMain, 100));
@@ -33,6 +38,7 @@ class ZK_SceneManagerTest : public GameRun {
     scene().CalculateCurChapterInfo();
   }
   int MainLineLength() { return static_cast<int>(scene()._levelList.size()); }
+  std::shared_ptr<ScriptedBridge> bridge;
 };
 
 TEST_F(ZK_SceneManagerTest, ChaptersAndTheOpenEndedChapterAfterTheMainLine) {
@@ -112,20 +118,19 @@ TEST_F(ZK_SceneManagerTest, PassingOrSkippingPaysTheLevelsCoinsAndRaisesProgress
   briefcase->_curParam = 0.5f;
   EXPECT_EQ(scene().CurrLevelMoneyNumber(), 67);  // truncated
   briefcase->_isUnlock = false;
-  int reported = -1;
-  GameHooks::Get().sdkSetLevel = [&](int level) { reported = level; };
+  bridge->calls.clear();
   scene().CB_Skip();
   EXPECT_EQ(game().GameState(), S::SettlementSucceed);
   EXPECT_EQ(scene()._archiveInfo._curLevelIndex, 4);
-  EXPECT_EQ(reported, 4);
+  // The native side counts levels from 1: the fifth is reached.
+  EXPECT_EQ(bridge->Calls("setLevel"), (std::vector<NativeCall>{{"setLevel", {"i32:5"}}}));
   EXPECT_EQ(data().MoneyNumber(), coins + pay);
   EXPECT_EQ(scene()._curChapterInfo._curLevelIndex, 5);
 }
 
 TEST_F(ZK_SceneManagerTest, APlotPackageWrapsAfterItsLastLevelAndPaysItsRewardOnce) {
   BootToMain();
-  std::vector<std::pair<int, int>> paid;
-  GameHooks::Get().rewardSettlement = [&](int type, int value) { paid.emplace_back(type, value); };
+  std::vector<int> paid;  // every change of the coin count, as it happens
   SPlotPackageInfo& package = scene()._plotPackageDic.at(ELevelType::Space);
   const int count = static_cast<int>(package._levelInfoList.size());
   ASSERT_EQ(count, 6);
@@ -135,13 +140,15 @@ TEST_F(ZK_SceneManagerTest, APlotPackageWrapsAfterItsLastLevelAndPaysItsRewardOn
     for (int i = 0; i < count; ++i) {
       game().SelectLevelTypeToPlay(ELevelType::Space);
       EXPECT_EQ(scene()._curLevelInfo._id, package._levelInfoList[i]._id);
+      const int coins = data().MoneyNumber();
       game().GamePass();
+      if (data().MoneyNumber() != coins) paid.push_back(data().MoneyNumber() - coins);
       EXPECT_EQ(game().GameState(), S::SettlementSucceed);
     }
     EXPECT_EQ(package.GetTrailingProgressString(), "0/6");
     EXPECT_TRUE(package.IsMaxLevel());
   }
-  EXPECT_EQ(paid, (std::vector<std::pair<int, int>>{{0, 300}}));
+  EXPECT_EQ(paid, std::vector<int>{300}) << "the package's 300 coins, once";
   EXPECT_TRUE(scene().PlotProgress(ELevelType::Space)._isCashing);
   EXPECT_EQ(scene()._archiveInfo._curLevelIndex, 0) << "plot levels leave the main line alone";
   ASSERT_TRUE(data()._archivedData._plotPackageArchiveInfoDic);
@@ -171,7 +178,9 @@ struct StandInCase {
   const char* logged;
 };
 
-void PrintTo(const StandInCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StandInCase& c, std::ostream* os) {
+  CaseFields(os).Field("name", c.name).Field("prefab", c.prefab).Field("logged", c.logged);
+}
 
 class FloorStandInTest : public ZK_SceneManagerTest, public ::testing::WithParamInterface<StandInCase> {};
 
@@ -278,9 +287,11 @@ TEST_F(ZK_SceneManagerTest, TheChapterBossStandsAtTheExitAndIsKnockedOver) {
 }
 
 TEST_F(ZK_SceneManagerTest, ALastLevelWhoseBossSkinIsUnknownHasNoBoss) {
-  Boot(Level(10));
-  GameHooks::Get().skinSite = [](int) { return std::string(); };
-  ASSERT_TRUE(StepUntilState(S::GameMain, 100));
+  BootToMain(Level(10));
+  ASSERT_TRUE(scene()._curLevelData->_guideBoss);
+  scene()._chapterList[scene()._curChapterInfo._curChapterIndex]._bossID = 99999;  // no skin has this Uid
+  scene().RefreshLevel();
+  EXPECT_FALSE(scene().IsBossFloor());
   EXPECT_FALSE(scene()._curLevelData->_guideBoss);
   scene()._curLevelData->HitBoss();  // nothing to knock over
 }

@@ -11,13 +11,13 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/resources/Template.h"
-#include "game/core/GameHooks.h"
 #include "game/core/ZK_Game.h"
 #include "game/level/ZK_SceneManager.h"
 #include "game/player/ZK_Character.h"
 #include "game/player/ZK_Character2.h"
 #include "game/player/ZK_Import.h"
 #include "game/player/ZK_LevelTilt.h"
+#include "tests/game/services/ScriptedBridge.h"
 #include "tests/support/GameFixture.h"
 
 namespace tiptoe::test {
@@ -27,7 +27,7 @@ class AgentFixture : public GameFixture {
   void SetUp() override {
     GameFixture::SetUp();
     world->AddSystem<PhysicsWorld>();
-    GameHooks::Get().vibrate = [this](int time, int) { vibrations.push_back(time); };
+    bridge = InstallScriptedBridge();
     ZK_Game::SetStateListener([this](EGameState state) { states.push_back(state); });
     game = ZK_Game::instance();  // tables and archive; waits in Loading
     scene = ZK_SceneManager::instance();
@@ -111,6 +111,12 @@ class AgentFixture : public GameFixture {
   /// How often the loop entered `state` since the level was set up.
   int Entered(EGameState state) const { return static_cast<int>(std::count(states.begin(), states.end(), state)); }
   ZK_LevelTilt& tilt() { return scene->_levelTilt; }
+  /// The vibration times (ms) the phone's motor was asked for.
+  std::vector<int> vibrations() const {
+    std::vector<int> times;
+    for (const NativeCall& call : bridge->Calls("static runShake")) times.push_back(std::stoi(call.args.at(1).substr(4)));
+    return times;
+  }
 
   Vec3 HorizontalVelocity(Component* c) const {
     Vec3 v = c->GetComponent<Rigidbody>()->velocity();
@@ -120,7 +126,7 @@ class AgentFixture : public GameFixture {
   ZK_Game* game = nullptr;
   ZK_SceneManager* scene = nullptr;
   std::vector<EGameState> states;  // every state the loop entered
-  std::vector<int> vibrations;     // vibration times asked for
+  std::shared_ptr<ScriptedBridge> bridge;
   Transform* root = nullptr;
   Transform* floor = nullptr;
   Transform* exit = nullptr;

@@ -13,6 +13,7 @@
 #include "game/level/ZK_SceneManager.h"
 #include "game/player/CameraFit.h"
 #include "game/player/ZK_Camera.h"
+#include "tests/support/CaseFields.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/ScreensFixture.h"
 
@@ -76,7 +77,9 @@ struct Shape {
   const char* name;
   int width, height;  // the frame the game draws in (a landscape window draws a square)
 };
-void PrintTo(const Shape& s, std::ostream* os) { *os << s.name; }
+void PrintTo(const Shape& c, std::ostream* os) {
+  CaseFields(os).Field("name", c.name).Field("width", c.width).Field("height", c.height);
+}
 
 class ShippedFloorFitTest : public ScreensFixture, public ::testing::WithParamInterface<Shape> {
  protected:

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "game/data/ZK_CoreData.h"
 #include "game/progression/MC_Trailing.h"
 #include "game/props/MC_Knife.h"
 #include "game/effects/ZK_Effect.h"
@@ -172,15 +173,16 @@ TEST_F(ZK_CharacterTest, ShrunkAgentPlaysTheSmallPassAnimation) {
 }
 
 TEST_F(ZK_CharacterTest, KnockingAWallVibratesTheFloorDoesNot) {
+  ZK_CoreData::instance()->SetIsVibrate(true);  // the player's setting
   StartRun();
   Step(10, 0.025f);
-  EXPECT_TRUE(vibrations.empty()) << "standing on the ground";
+  EXPECT_TRUE(vibrations().empty()) << "standing on the ground";
   TouchDown(0, {540, 500});
   Step(1, 0.025f);
   TouchMove(0, {440, 500});
-  StepUntil([&] { return !vibrations.empty(); }, 2.f);
-  ASSERT_EQ(vibrations.size(), 1u);
-  EXPECT_EQ(vibrations[0], 50);
+  StepUntil([&] { return !vibrations().empty(); }, 2.f);
+  ASSERT_EQ(vibrations().size(), 1u);
+  EXPECT_EQ(vibrations()[0], 50);
 }
 
 TEST_F(ZK_CharacterTest, SpaceTiltStopsAtTwentyDegreesAndTheAgentSlidesDownhill) {

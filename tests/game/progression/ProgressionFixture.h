@@ -2,7 +2,8 @@
 // A started game as far as progression needs it: the tables (the game's own,
 // or the game's with some tables replaced), the archive in the fixture's data
 // folder, and the progression systems initialised in the game's start-up
-// order. Restart() ends the process and starts a new one on the same archive,
+// order, with a record of the analytics events sent and of the calls made on
+// the screens. Restart() ends the process and starts a new one on the same archive,
 // so days and starts can be simulated with the fixed clock.
 #include <filesystem>
 #include <fstream>
@@ -17,7 +18,6 @@
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "game/DataModule/DataModuleManager.h"
-#include "game/core/GameHooks.h"
 #include "game/core/SingletonRegistry.h"
 #include "game/core/ZK_Time.h"
 #include "game/data/ZK_CoreData.h"
@@ -29,7 +29,9 @@
 #include "game/progression/ZK_SkinSystem.h"
 #include "game/progression/ZK_TaskSystem.h"
 #include "game/progression/ZK_TrailingSystem.h"
+#include "tests/game/services/ScriptedBridge.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/RecordingScreens.h"
 
 namespace tiptoe::test {
 
@@ -38,6 +40,7 @@ class ProgressionFixture : public GameFixture {
   void SetUp() override {
     GameFixture::SetUp();
     _gameRoot = Resources::Root();
+    bridge = InstallScriptedBridge();
   }
 
   void TearDown() override {
@@ -56,7 +59,7 @@ class ProgressionFixture : public GameFixture {
   /// `beforeInit` may adjust the loaded global tuning (ZK_CoreData::_globalData).
   void Start(const std::function<void()>& beforeInit = {}) {
     UseTables();
-    RecordHooks();
+    screens.Register();
     MakeAgent();
     ZK_Time::instance()->Init();
     ZK_CoreData::instance()->LoadArchivedData();
@@ -103,13 +106,13 @@ class ProgressionFixture : public GameFixture {
   std::string WornModel() const { return AgentShows("Character_"); }
   std::string ShownTrail() const { return AgentShows("Trailing_"); }
 
-  std::vector<std::pair<int, int>> analytics;
+  std::shared_ptr<ScriptedBridge> bridge;
+  /// Every call on the screens since the test began, across restarts.
+  RecordingScreens screens;
+  /// The analytics events the native side received, in order.
+  std::vector<NativeCall> Analytics() const { return bridge->Calls("logEvent"); }
 
  private:
-  void RecordHooks() {
-    GameHooks::Get().sendLogEventInt = [this](int type, int value) { analytics.emplace_back(type, value); };
-  }
-
   /// The agent, reduced to what skins and trails touch: the root of its look.
   void MakeAgent() {
     GameObject* agent = GameObject::Create("Agent");

@@ -20,9 +20,6 @@ class NewbieGuideTest : public ProgressionFixture {
     GameObject::Create("SceneManager")->AddComponent<ZK_SceneManager>();
     scene = ZK_SceneManager::instance();
     scene->Init();
-    GameHooks& h = GameHooks::Get();
-    h.showUI = [this](const std::string& form) { calls.push_back("show " + form); };
-    h.guideUnlockItem = [this](int type) { calls.push_back("fly " + std::to_string(type)); };
   }
   /// Plays main-line level `number` (1-based).
   bool IsGuideLevel(int number) {
@@ -32,7 +29,6 @@ class NewbieGuideTest : public ProgressionFixture {
   }
   ZK_SceneManager* scene = nullptr;
   ZK_SkillSystem* skills = nullptr;
-  std::vector<std::string> calls;
 };
 
 TEST_F(NewbieGuideTest, SkillIsIntroducedOnItsUnlockLevelWhileLocked) {
@@ -66,13 +62,14 @@ TEST_F(NewbieGuideTest, ConfirmationUnlocksFliesButtonSkillsInAndResumes) {
   const EGameState before = game->GameState();
   game->GamePause(true);
   ZK_NewbieGuide::instance()->Init();
+  screens.calls.clear();
   ZK_NewbieGuide::instance()->ConfirmGuide(1);
-  EXPECT_EQ(calls, (std::vector<std::string>{"fly 1"}));
+  EXPECT_EQ(screens.calls, (std::vector<std::string>{"GuideUnlockItem 1"}));
   EXPECT_TRUE(skills->GetSkill(ESkillType::Gun)->_isUnlock);
   EXPECT_EQ(game->GameState(), before);
-  calls.clear();
+  screens.calls.clear();
   ZK_NewbieGuide::instance()->ConfirmGuide(4);  // the shoe acts by itself: nothing flies
-  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(screens.calls.empty());
   EXPECT_TRUE(skills->GetSkill(ESkillType::Shoe)->_isUnlock);
 }
 

@@ -48,10 +48,8 @@ TEST_F(SignInSystemTest, SecondStartWithTheCellClaimedStaysShut) {
 }
 
 TEST_F(SignInSystemTest, ClaimPaysOnceAndBadClaimsAreIgnored) {
-  int refreshes = 0;
   Platform::SetFixedTime(Day(2026, 3, 1));
   Start();
-  GameHooks::Get().refreshSignIn = [&] { ++refreshes; };
   const int coins = core().MoneyNumber();
   const SRewardData& day1 = signIn()._signInRewardList.at(0);
   ASSERT_EQ(day1._rewardType, ERewardType::Gold);
@@ -62,7 +60,7 @@ TEST_F(SignInSystemTest, ClaimPaysOnceAndBadClaimsAreIgnored) {
   EXPECT_EQ(core().MoneyNumber(), coins + day1._rewardValue);
   EXPECT_EQ(Cells()[0], kDone);
   EXPECT_EQ(signIn()._signInData._yetSignInNumber, 1);
-  EXPECT_EQ(refreshes, 1);
+  EXPECT_EQ(screens.Count("RefreshSignIn"), 1) << "the calendar is redrawn for the one paid claim";
   Restart(Day(2026, 3, 1, 20));
   EXPECT_EQ(Cells()[0], kDone);
 }

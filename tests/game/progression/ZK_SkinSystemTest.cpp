@@ -30,7 +30,8 @@ TEST_F(SkinSystemTest, NewArchiveWearsSkinOneThenUnlocksAndWearsTheGrantedSkin) 
   EXPECT_TRUE(LockedOf(skins(), EUnlockType::GrantUnlock).empty());
   EXPECT_EQ(LockedOf(skins(), EUnlockType::DefaultUnlock), std::vector<int>{});
   // The unlock is reported with the unlocked count minus 2.
-  EXPECT_NE(std::find(analytics.begin(), analytics.end(), std::make_pair(3, 0)), analytics.end());
+  const std::vector<NativeCall> analytics = Analytics();
+  EXPECT_NE(std::find(analytics.begin(), analytics.end(), NativeCall{"logEvent", {"s:0", "s:UnlockSkin"}}), analytics.end());
   // The pool holds the last drop row's skins, all locked.
   EXPECT_FALSE(skins().SkinDropIsAllUnlock());
 

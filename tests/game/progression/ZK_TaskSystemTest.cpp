@@ -46,8 +46,6 @@ TEST_F(TaskSystemTest, LevelTaskCompletesAtItsTargetAndShowsNoMore) {
 
 TEST_F(TaskSystemTest, BadgeCountsCompletedTasksAndEachRewardPaysOnce) {
   Start();
-  int refreshes = 0;
-  GameHooks::Get().refreshTask = [&] { ++refreshes; };
   PassLevels(5);  // targets 3 and 5
   tasks().CheckAllTask();
   EXPECT_EQ(tasks()._isShowTaskTips, 2);
@@ -61,7 +59,7 @@ TEST_F(TaskSystemTest, BadgeCountsCompletedTasksAndEachRewardPaysOnce) {
   EXPECT_EQ(core().MoneyNumber(), coins + three->_taskRewardData._rewardValue);
   tasks().UI_TaskCompleted(five);
   EXPECT_EQ(tasks()._isShowTaskTips, 0);
-  EXPECT_EQ(refreshes, 2);
+  EXPECT_EQ(screens.Count("RefreshTask"), 2) << "once for each reward paid";
   EXPECT_EQ(core()._archivedData._taskUidList, (std::vector<int>{three->_uid, five->_uid}));
 
   // Next start: both stay finished, nothing is waiting.

@@ -12,6 +12,7 @@
 #include "game/props/ZK_Prop_Cage.h"
 #include "game/props/ZK_Prop_Infrared.h"
 #include "tests/game/guards/LevelPieceFixture.h"
+#include "tests/support/CaseFields.h"
 
 namespace tiptoe::test {
 namespace {
@@ -240,7 +241,9 @@ struct KnifeCase {
   float knifeFrom;  // where the knife comes from, around the guard (degrees)
 };
 
-void PrintTo(const KnifeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const KnifeCase& c, std::ostream* os) {
+  CaseFields(os).Field("name", c.name).Field("facing", c.facing).Field("knifeFrom", c.knifeFrom);
+}
 
 class KnifedGuardTest : public LevelPieceFixture, public ::testing::WithParamInterface<KnifeCase> {};
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Selectable.h"
 #include "game/SUIFW/UIManager.h"
 #include "game/screens/UI_Diplomats.h"
+#include "tests/support/CaseFields.h"
 #include "tests/support/ScreensFixture.h"
 
 namespace tiptoe::test {
@@ -19,7 +20,9 @@ struct Shape {
   const char* name;
   int width, height;  // the frame the game draws in
 };
-void PrintTo(const Shape& s, std::ostream* os) { *os << s.name; }
+void PrintTo(const Shape& c, std::ostream* os) {
+  CaseFields(os).Field("name", c.name).Field("width", c.width).Field("height", c.height);
+}
 
 struct Box {
   Vec2 min, max;

@@ -13,7 +13,9 @@
 #include "game/screens/ScreenDriver.h"
 #include "game/screens/ScreenKit.h"
 #include "game/screens/UI_IF_Game.h"
+#include "game/services/EAnalyticsType.h"
 #include "tests/game/level/GameRun.h"
+#include "tests/support/CaseFields.h"
 
 namespace tiptoe::test {
 namespace {
@@ -25,7 +27,14 @@ struct ItemCase {
   ELevelType type;  // Normal: main-line level 1
   bool gun, reducer, potion;
 };
-void PrintTo(const ItemCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ItemCase& c, std::ostream* os) {
+  CaseFields(os)
+      .Field("name", c.name)
+      .Field("type", LevelTypeName(c.type))
+      .Field("gun", c.gun)
+      .Field("reducer", c.reducer)
+      .Field("potion", c.potion);
+}
 
 // What each package's table row offers, written out so a changed row is seen here.
 const ItemCase kCases[] = {

@@ -20,6 +20,8 @@
 #include "game/audio/ZK_AudioPlayback.h"
 #include "game/audio/ZK_GameData.h"
 #include "game/audio/ZK_Sound.h"
+#include "game/core/ZK_Game.h"
+#include "game/items/ESkillType.h"
 #include "game/items/ZK_SkillBase.h"
 #include "game/items/ZK_SkillSystem.h"
 #include "game/level/ZK_ResourcePool.h"
@@ -34,6 +36,7 @@
 #include "game/screens/UI_IF_GameTop.h"
 #include "game/screens/UI_IF_SettlementSucceed.h"
 #include "game/screens/UI_Item_Chest.h"
+#include "tests/support/CaseFields.h"
 #include "tests/support/ScreensFixture.h"
 
 namespace tiptoe::test {
@@ -122,7 +125,13 @@ struct StateCase {
   S state;
   std::set<std::string> normalForms;  // the Normal forms shown afterwards
 };
-void PrintTo(const StateCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StateCase& c, std::ostream* os) {
+  CaseFields(os)
+      .Field("name", c.name)
+      .Field("setup", c.setup)
+      .Field("state", GameStateName(c.state))
+      .Field("normalForms", c.normalForms);
+}
 
 class StateScreens : public ScreenCasesTest, public ::testing::WithParamInterface<StateCase> {};
 
@@ -385,7 +394,14 @@ struct GuideCase {
   int skillName;  // text ID
   bool flies;     // a button skill flies to its HUD button
 };
-void PrintTo(const GuideCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const GuideCase& c, std::ostream* os) {
+  CaseFields(os)
+      .Field("name", c.name)
+      .Field("level", c.level)
+      .Field("skill", SkillTypeName(c.skill))
+      .Field("skillName", c.skillName)
+      .Field("flies", c.flies);
+}
 
 class GuidePopUp : public ScreenCasesTest, public ::testing::WithParamInterface<GuideCase> {};
 

@@ -23,7 +23,8 @@ TEST_P(ScreensPlaythrough, LockedDoorLevelIsWonWithTheScreensOn) {
   EXPECT_TRUE(ScreenDriver::Shown("SettlementSucceed"));
 }
 
-INSTANTIATE_TEST_SUITE_P(StepPhases, ScreensPlaythrough, ::testing::Values(0, 1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(StepPhases, ScreensPlaythrough, ::testing::Values(0, 1, 2, 3),
+                         [](const auto& info) { return "Phase" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace tiptoe::test

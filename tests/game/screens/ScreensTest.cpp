@@ -18,6 +18,7 @@
 #include "game/screens/UI_IF_Game.h"
 #include "game/screens/UI_IF_GameTop.h"
 #include "game/screens/UI_Item_Chest.h"
+#include "tests/support/CaseFields.h"
 #include "tests/support/ScreensFixture.h"
 
 namespace tiptoe::test {
@@ -183,6 +184,13 @@ struct ScreenShape {
   int width, height;
   Vec2 page;  // the whole 1080 x 1920 reference fits; the canvas grows the way the screen has room
 };
+void PrintTo(const ScreenShape& c, std::ostream* os) {
+  CaseFields(os).Field("width", c.width).Field("height", c.height).Field("page", c.page);
+}
+std::string ScreenShapeName(const ::testing::TestParamInfo<ScreenShape>& info) {
+  return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
+
 class MenuOnScreen : public ScreensTest, public ::testing::WithParamInterface<ScreenShape> {};
 
 TEST_P(MenuOnScreen, ThePageCoversTheScreenInCanvasUnits) {
@@ -197,7 +205,8 @@ TEST_P(MenuOnScreen, ThePageCoversTheScreenInCanvasUnits) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MenuOnScreen,
                          ::testing::Values(ScreenShape{540, 960, {1080, 1920}}, ScreenShape{600, 800, {1440, 1920}},
-                                           ScreenShape{1080, 2340, {1080, 2340}}, ScreenShape{540, 540, {1920, 1920}}));
+                                           ScreenShape{1080, 2340, {1080, 2340}}, ScreenShape{540, 540, {1920, 1920}}),
+                         ScreenShapeName);
 
 class ChestRoomOnScreen : public ScreensTest, public ::testing::WithParamInterface<ScreenShape> {};
 
@@ -219,7 +228,8 @@ TEST_P(ChestRoomOnScreen, TheChestsStayBetweenTheBestPrizeAndTheKeyBar) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ChestRoomOnScreen,
-                         ::testing::Values(ScreenShape{1080, 1920, {}}, ScreenShape{600, 800, {}}, ScreenShape{768, 1024, {}}));
+                         ::testing::Values(ScreenShape{1080, 1920, {}}, ScreenShape{600, 800, {}}, ScreenShape{768, 1024, {}}),
+                         ScreenShapeName);
 
 TEST_F(ScreensTest, ChestRoomOffersKeysAfterTheThirdChest) {
   BootToMain();

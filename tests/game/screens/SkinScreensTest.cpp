@@ -21,6 +21,7 @@
 #include "game/screens/UI_Item_ToggleTrailing.h"
 #include "game/services/ZK_AD_Logic.h"
 #include "game/ui/ScrollViweCenterOnChild.h"
+#include "tests/support/CaseFields.h"
 #include "tests/support/ScreensFixture.h"
 
 namespace tiptoe::test {
@@ -287,7 +288,9 @@ struct TrailOfferCase {
   bool plot;
   bool take;
 };
-void PrintTo(const TrailOfferCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TrailOfferCase& c, std::ostream* os) {
+  CaseFields(os).Field("name", c.name).Field("plot", c.plot).Field("take", c.take);
+}
 
 class TrailOfferTest : public SkinScreensTest, public ::testing::WithParamInterface<TrailOfferCase> {};
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/SUIFW/UIManager.h"
 #include "game/screens/UI_Diplomats.h"
+#include "tests/support/CaseFields.h"
 #include "tests/support/ScreensFixture.h"
 
 namespace tiptoe::test {
@@ -16,7 +17,9 @@ struct LanguageCase {
   const char* name;
   SystemLanguage device;
 };
-void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LanguageCase& c, std::ostream* os) {
+  CaseFields(os).Field("name", c.name).Field("device", c.device);
+}
 
 class TextFitTest : public ScreensFixture, public ::testing::WithParamInterface<LanguageCase> {};
 

@@ -23,7 +23,7 @@ class DesktopAdTest : public ServicesFixture {
     sdk = std::dynamic_pointer_cast<DesktopNativeSdk>(NativeBridge::FindClass(DesktopNativeSdk::kClassName));
     ASSERT_TRUE(sdk);
     ASSERT_EQ(ServicesSettings::Get().nativeBridgeClass, DesktopNativeSdk::kClassName);
-    ASSERT_TRUE(ZK_SDK::instance()->HasBridge());
+    ASSERT_TRUE(RemakeSdk()->HasBridge());
   }
   /// Runs frames of 0.025 s until `seconds` of game time have passed.
   void Run(float seconds) { Step(static_cast<int>(seconds / 0.025f + 0.5f), 0.025f); }
@@ -56,7 +56,7 @@ TEST_F(DesktopAdTest, AnAdIsReadyAfterTheWarmUpThenPlaysAndPaysItsReward) {
   EXPECT_EQ(core().MoneyNumber(), coins + ZK_CoreData::_globalData.SkinPriceAD);
   EXPECT_TRUE(log.Contains("~~~onAdPlayCompleted: {\"adSite\":\"AddCoin\"}"));
   EXPECT_TRUE(log.Contains("~~~onAdClosed: {\"adSite\":\"AddCoin\"}"));
-  EXPECT_EQ(hooks.back(), "CB_AddCoin");
+  EXPECT_EQ(relays.back(), "CB_AddCoin");
   EXPECT_FALSE(ads().IsAvailableAD("AddCoin")) << "the next ad loads after the warm-up";
 
   std::string file = AnalyticsFile();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/platform/NativeBridge.h"
+#include "game/services/ServicesSettings.h"
 
 namespace tiptoe::test {
 
@@ -74,5 +75,15 @@ class ScriptedBridge : public NativeClass, public NativeObject, public std::enab
     if (failing.count(plain)) throw NativeError(plain + " refused");
   }
 };
+
+/// A fresh scripted SDK class registered under the game's configured class
+/// name, in place of any other. Install it before the SDK object is made (it
+/// takes its native object then); NativeBridge::Reset() forgets it.
+inline std::shared_ptr<ScriptedBridge> InstallScriptedBridge() {
+  NativeBridge::Reset();
+  auto bridge = std::make_shared<ScriptedBridge>();
+  NativeBridge::RegisterClass(ServicesSettings::Get().nativeBridgeClass, bridge);
+  return bridge;
+}
 
 }  // namespace tiptoe::test

@@ -1,22 +1,22 @@
 #pragma once
 // The game's real tables and archive, a scripted native SDK under the
 // configured class name, an empty notification stand-in, and a record of
-// every hook the ad logic reaches (rewards and screen relays, in order).
+// every screen relay the ad logic makes, in order.
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/NativeBridge.h"
 #include "engine/platform/Notifications.h"
-#include "game/core/GameHooks.h"
+#include "tests/game/DataModule/TableRoot.h"
 #include "game/data/ZK_CoreData.h"
 #include "game/level/ZK_SceneManager.h"
 #include "game/services/ServicesSettings.h"
 #include "game/services/ZK_AD_Logic.h"
 #include "game/services/ZK_SDK.h"
-#include "tests/game/DataModule/TableRoot.h"
 #include "tests/game/services/ScriptedBridge.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/RecordingScreens.h"
 
 namespace tiptoe::test {
 
@@ -24,19 +24,18 @@ class ServicesFixture : public GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    NativeBridge::Reset();
     Notifications::Reset();
-    bridge = std::make_shared<ScriptedBridge>();
-    NativeBridge::RegisterClass(ServicesSettings::Get().nativeBridgeClass, bridge);
+    bridge = InstallScriptedBridge();
+    // A first start: its new-user event makes the SDK object on the scripted bridge.
     ZK_CoreData::instance()->LoadArchivedData();
-    GameHooks& h = GameHooks::Get();
-    h.refreshShowMoneyText = [this](bool delay) { hooks.push_back(std::string("refreshShowMoneyText ") + (delay ? "delayed" : "now")); };
-    h.cbCloseSettlementSucceed = [this] { hooks.push_back("CB_CloseSettlementSucceed"); };
-    h.cbAddCoin = [this] { hooks.push_back("CB_AddCoin"); };
-    h.keyNumberChanged = [this] { hooks.push_back("CB_KeyNumberChanged"); };
-    h.cbUnlockBossSkin = [this](int uid) { hooks.push_back("CB_UnlockBossSkin " + std::to_string(uid)); };
-    h.cbUnlockTheme = [this](int type) { hooks.push_back("CB_UnlockTheme " + std::to_string(type)); };
-    h.cbUnlockTrailing = [this](int uid) { hooks.push_back("CB_UnlockTrailing " + std::to_string(uid)); };
+    screens.Register();
+  }
+  /// Replaces the SDK object by a new one, made on whatever bridge is registered
+  /// now, with the scripted bridge's record emptied first.
+  ZK_SDK* RemakeSdk() {
+    if (ZK_SDK* old = ZK_SDK::existing()) world->DestroyImmediate(old->gameObject());
+    bridge->calls.clear();
+    return ZK_SDK::instance();
   }
   void TearDown() override {
     GameFixture::TearDown();
@@ -62,7 +61,9 @@ class ServicesFixture : public GameFixture {
 
   TableRoot tables{""};
   std::shared_ptr<ScriptedBridge> bridge;
-  std::vector<std::string> hooks;
+  RecordingScreens screens;
+  /// The screen relays made, in order.
+  std::vector<std::string>& relays = screens.calls;
 };
 
 }  // namespace tiptoe::test

@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "engine/platform/Platform.h"
+#include "game/SUIFW/UIManager.h"
 #include "game/core/ZK_Tools.h"
+#include "game/player/AgentLinks.h"
+#include "game/screens/UI_Diplomats.h"
+#include "tests/game/services/ServicesFixture.h"
 #include "game/progression/ZK_SkinSystem.h"
 #include "game/progression/ZK_TrailingSystem.h"
 #include "game/services/ZK_AD_Interface.h"
-#include "tests/game/services/ServicesFixture.h"
 
 namespace tiptoe::test {
 namespace {
@@ -21,7 +24,7 @@ struct PayoutCase {
   const char* site;
   int coinsPaid;
   int keysAfter;  // from 1 key held
-  std::vector<std::string> hooks;
+  std::vector<std::string> relays;
 };
 
 TEST_F(AdLogicTest, EachSitePaysItsSlotThenRelaysToItsScreen) {
@@ -50,15 +53,15 @@ TEST_F(AdLogicTest, EachSitePaysItsSlotThenRelaysToItsScreen) {
     core().SetMoneyNumber(120);
     core().SetCardNumber(1);
     core()._isADPlayer = true;
-    hooks.clear();
+    relays.clear();
     bridge->calls.clear();
     c.request(ads());
     EXPECT_EQ(bridge->Calls("displayAd"), (std::vector<NativeCall>{{"displayAd", {std::string("s:") + c.site}}}));
-    EXPECT_TRUE(hooks.empty()) << "nothing is paid before the ad completes";
+    EXPECT_TRUE(relays.empty()) << "nothing is paid before the ad completes";
     CompleteSite(c.site);
     EXPECT_EQ(core().MoneyNumber(), 120 + c.coinsPaid);
     EXPECT_EQ(core().CardNumber(), c.keysAfter);
-    EXPECT_EQ(hooks, c.hooks);
+    EXPECT_EQ(relays, c.relays);
     EXPECT_FALSE(core()._isADPlayer);
   }
   EXPECT_EQ(scene().PlotProgress(ELevelType::Dark)._unlockParam, darkAds + 1);
@@ -94,11 +97,12 @@ TEST_F(AdLogicTest, ATrailUnlockCompletingAfterItsScreenClosedStillUnlocks) {
   ZK_TrailingSystem::instance()->Init();
   ASSERT_TRUE(ZK_TrailingSystem::instance()->GetTrailingInfo(6)->IsLocked());
   ads().AD_UnlockTrailing(6);
-  GameHooks::Get().cbUnlockTrailing = nullptr;  // the trail screen is gone: the relay reaches nothing
+  // The trail screen is gone: the real coordinator's relay reaches no form.
+  GameScreens::Register(*UI_Diplomats::instance());
   CompleteSite("UnlockTail");
   EXPECT_FALSE(ZK_TrailingSystem::instance()->GetTrailingInfo(6)->IsLocked());
   EXPECT_EQ(core()._archivedData._TrailingArchiveInfo->_trailingUnlockList.back(), 6);
-  EXPECT_TRUE(hooks.empty());
+  EXPECT_EQ(UIManager::existing(), nullptr) << "the relay opened no form";
 }
 
 TEST_F(AdLogicTest, AnythingButACompletionWithAKnownSitePaysNothing) {
@@ -111,7 +115,7 @@ TEST_F(AdLogicTest, AnythingButACompletionWithAKnownSitePaysNothing) {
   core().SetMoneyNumber(10);
   core().SetCardNumber(0);
   core()._isADPlayer = true;
-  hooks.clear();
+  relays.clear();
   for (const auto& m : messages) {
     SCOPED_TRACE(m);
     LogCapture log;
@@ -120,7 +124,7 @@ TEST_F(AdLogicTest, AnythingButACompletionWithAKnownSitePaysNothing) {
   }
   EXPECT_EQ(core().MoneyNumber(), 10);
   EXPECT_EQ(core().CardNumber(), 0);
-  EXPECT_TRUE(hooks.empty());
+  EXPECT_TRUE(relays.empty());
   EXPECT_TRUE(core()._isADPlayer);
 }
 
@@ -165,7 +169,7 @@ TEST_F(AdLogicTest, VibrationReachesTheNativeSideOnlyWhenSwitchedOn) {
   EXPECT_TRUE(bridge->Calls("static runShake").empty());
   core().SetIsVibrate(true);
   ads().Init();
-  CallHook(GameHooks::Get().vibrate, 50, 1);  // the agent's collision goes through the slot
+  AgentLinks::Vibrate(50, 1);  // what the agent's collision calls
   EXPECT_EQ(bridge->Calls("static runShake"),
             (std::vector<NativeCall>{{"static runShake", {"obj", "i64:50", "i32:1"}}}));
 }

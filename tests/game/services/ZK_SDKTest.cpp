@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/platform/Platform.h"
-#include "game/services/ServicesHooks.h"
 #include "game/services/ZK_Analytics_Logic.h"
+#include "game/services/ZK_PushLogic.h"
 #include "tests/game/services/ServicesFixture.h"
 
 namespace tiptoe::test {
@@ -16,7 +16,7 @@ using SdkTest = ServicesFixture;
 
 TEST_F(SdkTest, CreationGetsTheInstanceAndHandsItTheActivity) {
   LogCapture log;
-  ZK_SDK* sdk = ZK_SDK::instance();
+  ZK_SDK* sdk = RemakeSdk();
   EXPECT_TRUE(sdk->HasBridge());
   EXPECT_EQ(sdk->gameObject()->name(), "ZK_SDK");
   ASSERT_EQ(bridge->calls.size(), 2u);
@@ -54,7 +54,7 @@ TEST_F(SdkTest, CreationFailuresAreLoggedAndLeaveTheGameRunningWithoutAds) {
 
 TEST_F(SdkTest, WithoutABridgeObjectAdsAreReadyButNothingIsSentOrPaid) {
   NativeBridge::UnregisterClass(ServicesSettings::Get().nativeBridgeClass);
-  ZK_SDK* sdk = ZK_SDK::instance();
+  ZK_SDK* sdk = RemakeSdk();
   ASSERT_FALSE(sdk->HasBridge());
   EXPECT_TRUE(sdk->IsAvailableAD("MoreCoin"));
   int coins = core().MoneyNumber();
@@ -105,22 +105,13 @@ TEST_F(SdkTest, AdCallbacksOnlyLogExceptTheCompletion) {
     EXPECT_TRUE(world->SendMessage("ZK_SDK", method, "x")) << method;
     EXPECT_TRUE(log.Contains(line)) << method;
   }
-  EXPECT_TRUE(hooks.empty());
+  EXPECT_TRUE(relays.empty());
 }
 
-TEST_F(SdkTest, TheLoopAndCatalogueReachTheServicesThroughTheirSlots) {
-  ServicesHooks::Install();
-  GameHooks& h = GameHooks::Get();
-  h.initAdLogic();
-  ASSERT_TRUE(ZK_SDK::existing());
-  bridge->calls.clear();
-  h.sdkSetLevel(4);
-  h.analyticsLevelDeath("7");
-  h.sendLogEventInt(static_cast<int>(EAnalyticsType::NewUser), 0);
-  EXPECT_EQ(bridge->calls, (std::vector<NativeCall>{{"setLevel", {"i32:5"}},
-                                                    {"logEvent", {"s:7", "s:LevelDeath"}},
-                                                    {"logEvent", {"s:0", "s:NewUser"}}}));
-  h.initNotifications();
+TEST_F(SdkTest, TheFirstStartReportsANewUserAndTheNoticesScheduleTheReminder) {
+  // The fixture's archive load was a first start.
+  EXPECT_EQ(bridge->Calls("logEvent"), (std::vector<NativeCall>{{"logEvent", {"s:0", "s:NewUser"}}}));
+  ZK_PushLogic::instance()->Init();
   EXPECT_TRUE(Notifications::Desktop()->Find(1));
 }
 

@@ -7,6 +7,7 @@
 #include "engine/resources/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tests/support/CaseFields.h"
 #include "tests/support/GameFixture.h"
 
 namespace tiptoe::test {
@@ -18,7 +19,17 @@ struct ShadowCase {
   Vec2 firstOffset;  ///< where the first copy sits, from the template's effectDistance
 };
 
-void PrintTo(const ShadowCase& c, std::ostream* os) { *os << c.component; }
+void PrintTo(const ShadowCase& c, std::ostream* os) {
+  CaseFields(os).Field("component", c.component).Field("copies", c.copies).Field("firstOffset", c.firstOffset);
+}
+
+/// The effect's type, for the test's name: { "type": "BoxOutline", ... } -> BoxOutline.
+std::string EffectType(const ::testing::TestParamInfo<ShadowCase>& info) {
+  const std::string component = info.param.component;
+  const std::string key = "\"type\": \"";
+  const size_t start = component.find(key) + key.size();
+  return component.substr(start, component.find('"', start) - start);
+}
 
 class ShadowTemplateTest : public GameFixture, public ::testing::WithParamInterface<ShadowCase> {};
 
@@ -58,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         ShadowCase{R"({ "type": "CircleOutline", "effectColor": [0, 0, 0, 0.25], "effectDistance": [6, 6],
                         "m_circleCount": 2, "m_firstSample": 3, "m_sampleIncrement": 2 })",
                    8, {3, 0}},
-        ShadowCase{R"({ "type": "Outline8", "effectColor": [0, 0, 0, 0.25], "effectDistance": [2, 3] })", 8, {2, 3}}));
+        ShadowCase{R"({ "type": "Outline8", "effectColor": [0, 0, 0, 0.25], "effectDistance": [2, 3] })", 8, {2, 3}}),
+    EffectType);
 
 }  // namespace
 }  // namespace tiptoe::test
