@@ -27,7 +27,7 @@ struct AnimationCurve {
   bool step = false;
   std::vector<float> times;   ///< ascending
   std::vector<float> values;  ///< property->channels per key
-  /// Writes the value at `time` (channels floats).
+  /// Writes the value at `time` seconds into the clip (property->channels floats).
   void Sample(float time, float* out) const;
 };
 
@@ -50,7 +50,7 @@ class AnimationClip {
   bool loop() const { return _loop; }
   /// One curve per animated property of one object.
   const std::vector<AnimationCurve>& curves() const { return _curves; }
-  /// Clip time for a time since the state started: wrapped when looping, held at the end otherwise.
+  /// Clip time for seconds since the state started: wrapped when looping, held at the end otherwise.
   float ClipTime(float stateTime) const;
 
  private:

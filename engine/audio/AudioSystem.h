@@ -32,7 +32,7 @@ class AudioSystem : public WorldSystem {
   void SetMasterVolume(float volume);
 
   // ---- used by AudioSource ----
-  /// Starts `clip` on a free channel for `owner`; -1 when silent or no channel is free.
+  /// Starts `clip` at `volume` (0..1) on a free channel for `owner`; -1 when silent or no channel is free.
   int Start(AudioClip& clip, bool loop, float volume, const AudioSource* owner);
   /// The calls below ignore a channel that `owner` no longer holds.
   void Stop(int channel, const AudioSource* owner);

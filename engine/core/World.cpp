@@ -94,6 +94,7 @@ bool World::Exists() { return gWorld != nullptr; }
 // ---------------------------------------------------------------- frame loop
 
 void World::Tick(float dt) {
+  assert(dt >= 0 && "a frame of negative (or NaN) seconds");
   ++_clock.frameCount;
   _clock.deltaTime = dt;
   _clock.time += dt;

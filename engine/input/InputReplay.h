@@ -2,6 +2,8 @@
 // Plays a recording back: each frame queues the events recorded for it and
 // sets the screen it had. The caller ticks the world with each recorded
 // frame's time step (FrameSeconds), so the replay runs the recorded frames.
+#include <cassert>
+
 #include "engine/core/WorldSystem.h"
 #include "engine/input/InputRecording.h"
 
@@ -15,7 +17,10 @@ class InputReplay : public WorldSystem {
   /// Frames the recording holds.
   int FrameCount() const { return static_cast<int>(_recording.frames.size()); }
   /// The recorded time step of frame `index` (0-based).
-  float FrameSeconds(int index) const { return _recording.frames.at(index).dt; }
+  float FrameSeconds(int index) const {
+    assert(index >= 0 && index < FrameCount());
+    return _recording.frames.at(index).dt;
+  }
 
  private:
   InputRecording _recording;

@@ -22,7 +22,7 @@ class Gradient {
   /// From `a` at 0 to `b` at 1.
   Gradient(const Color& a, const Color& b) : _keys{{0, a}, {1, b}} {}
 
-  /// White for a gradient without keys.
+  /// The colour at `t` (0..1, held beyond the end keys); white for a gradient without keys.
   Color Evaluate(float t) const;
   /// Keys sorted by time on the way in.
   void SetKeys(std::vector<GradientKey> keys);

@@ -1,6 +1,7 @@
 #include "engine/render/Material.h"
 
 #include <atomic>
+#include <cassert>
 #include <map>
 
 #include "engine/core/EngineStateRegistry.h"
@@ -140,6 +141,7 @@ Color Material::GetColor(std::string_view name) const {
 }
 
 void Material::SetFloatArray(int id, const float* values, int count) {
+  assert((values || count <= 0) && "SetFloatArray given no values");
   MaterialProperty& p = Slot(id, MaterialPropertyType::FloatArray);
   p.floats.assign(values, values + (count > 0 ? count : 0));
 }

@@ -1,6 +1,7 @@
 #include "engine/render/Overlay2D.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 namespace tiptoe {
@@ -48,6 +49,8 @@ void Overlay2D::DrawQuad(const Vec2 corners[4], const Vec2 uvs[4], const Color& 
 }
 
 void Overlay2D::DrawTriangles(const OverlayVertex* vertices, int count, const Texture* texture) {
+  assert(count >= 0 && count % 3 == 0 && "DrawTriangles takes whole triangles");
+  assert((vertices || count == 0) && "DrawTriangles given no vertices");
   count -= count % 3;
   if (count <= 0) return;
   OverlayBatch& batch = BatchFor(texture);

@@ -49,7 +49,7 @@ class Font {
   bool HasGlyph(uint32_t codepoint) const;
   /// Pen advance of a character at `size` units (bold adds the emboldening).
   float Advance(uint32_t codepoint, float size, bool bold) const;
-  /// Baseline-to-baseline distance, height above and depth below the baseline at `size`.
+  /// Baseline-to-baseline distance, height above and depth below the baseline, in the units of `size`.
   float LineHeight(float size) const;
   float Ascent(float size) const;
   float Descent(float size) const;

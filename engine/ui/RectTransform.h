@@ -34,7 +34,7 @@ class RectTransform : public Component {
   Vec2 offsetMax() const;
   void SetOffsetMin(Vec2 v);
   void SetOffsetMax(Vec2 v);
-  /// Sets the size along one axis (0 = x, 1 = y) keeping the anchors.
+  /// Sets the size along one axis (0 = x, 1 = y), in canvas units, keeping the anchors.
   void SetSizeWithCurrentAnchors(int axis, float size);
 
   /// The own rectangle in its own space (origin at the pivot), canvas units.
