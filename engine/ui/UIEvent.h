@@ -23,7 +23,8 @@ class UIEvent {
   void RemoveAllListeners() { _listeners.clear(); }
   /// Listeners added and not removed.
   size_t size() const { return _listeners.size(); }
-  /// Calls every listener in the order added; a listener may add or remove listeners (the call goes to the list as it was).
+  /// Calls every listener in the order added, over a copy: listeners added or removed meanwhile
+  /// count from the next Invoke.
   void Invoke(Args... args) const {
     auto copy = _listeners;
     for (auto& [id, fn] : copy)
