@@ -39,11 +39,16 @@ class AnimationClip {
   /// A clip from parsed JSON; `name` names it in messages. nullptr (with
   /// `error` set) when malformed.
   static std::shared_ptr<AnimationClip> FromJson(std::string name, const JsonValue& json, std::string& error);
+  /// Forgets every loaded clip (the next Load reads the file again).
   static void ClearCache();
 
+  /// The resource path, or the name given to FromJson.
   const std::string& name() const { return _name; }
+  /// Seconds of one pass.
   float length() const { return _length; }
+  /// Whether the clip wraps; otherwise it holds its last pose.
   bool loop() const { return _loop; }
+  /// One curve per animated property of one object.
   const std::vector<AnimationCurve>& curves() const { return _curves; }
   /// Clip time for a time since the state started: wrapped when looping, held at the end otherwise.
   float ClipTime(float stateTime) const;

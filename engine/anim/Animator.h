@@ -50,6 +50,7 @@ class Animator : public Component {
   /// Passed as normalizedTime: keep playing a state that is already current.
   static constexpr float kKeepTime = -std::numeric_limits<float>::infinity();
 
+  /// The shared controller played; none until set.
   const std::shared_ptr<const AnimatorController>& controller() const { return _controller; }
   /// Switches controller and starts over from its defaults.
   void SetController(std::shared_ptr<const AnimatorController> controller);
@@ -62,23 +63,31 @@ class Animator : public Component {
   void Play(std::string_view stateName, int layer = -1, float normalizedTime = kKeepTime);
   /// Fades from the current pose into a state over `seconds` (the new state starts at 0).
   void CrossFade(std::string_view stateName, float seconds, int layer = -1);
+  /// True when the name resolves in that layer (-1: any).
   bool HasState(std::string_view stateName, int layer = -1) const;
 
+  /// Parameters by name; an unknown name warns once and reads 0.
   void SetBool(std::string_view name, bool value) { SetParameter(name, value ? 1.f : 0.f); }
   bool GetBool(std::string_view name) const { return GetParameter(name) != 0; }
   void SetFloat(std::string_view name, float value) { SetParameter(name, value); }
   float GetFloat(std::string_view name) const { return GetParameter(name); }
   void SetInteger(std::string_view name, int value) { SetParameter(name, static_cast<float>(value)); }
   int GetInteger(std::string_view name) const { return static_cast<int>(GetParameter(name)); }
+  /// A trigger stays set until a transition uses it or it is reset.
   void SetTrigger(std::string_view name) { SetParameter(name, 1); }
   void ResetTrigger(std::string_view name) { SetParameter(name, 0); }
 
+  /// Layers of the controller (0 without one).
   int layerCount() const { return static_cast<int>(_layers.size()); }
+  /// The current state of a layer; a blank info for a layer out of range.
   AnimatorStateInfo GetCurrentStateInfo(int layer = 0) const;
+  /// True while the layer cross-fades (false out of range).
   bool IsInTransition(int layer = 0) const;
 
+  /// Multiplies every state's playback rate (1 normal).
   float speed() const { return _speed; }
   void SetSpeed(float speed) { _speed = speed; }
+  /// When true, re-enabling goes on from where it stopped.
   bool keepStateOnDisable() const { return _keepStateOnDisable; }
   void SetKeepStateOnDisable(bool keep) { _keepStateOnDisable = keep; }
 

@@ -74,7 +74,9 @@ struct AnimatorState {
   float speed = 1;
   /// For each curve of the clip, its index in the controller's bindings.
   std::vector<int> curveBindings;
+  /// Seconds of one pass of the clip; 1 without a clip, so exit times still mean something.
   float length() const;
+  /// Whether the clip loops (false without one).
   bool loop() const;
 };
 
@@ -101,14 +103,18 @@ class AnimatorController {
   static std::shared_ptr<const AnimatorController> Load(std::string_view resourcePath);
   /// From JSON text; nullptr with `error` set when malformed.
   static std::shared_ptr<AnimatorController> Parse(std::string name, std::string_view text, std::string& error);
+  /// Forgets every loaded controller.
   static void ClearCache();
 
+  /// The resource path, or the name given to Parse.
   const std::string& name() const { return _name; }
+  /// Parameters, layers and bindings in file order; indexes into them are stable.
   const std::vector<AnimatorParameter>& parameters() const { return _parameters; }
   const std::vector<AnimatorLayer>& layers() const { return _layers; }
   const std::vector<AnimatorBinding>& bindings() const { return _bindings; }
   /// Floats an animator needs to hold one value of every binding.
   int valueCount() const { return _valueCount; }
+  /// Index of the parameter or layer of that name; -1 when absent.
   int FindParameter(std::string_view name) const;
   int FindLayer(std::string_view name) const;
 

@@ -18,16 +18,20 @@ class AudioClip {
   static std::shared_ptr<AudioClip> Load(std::string_view resourcePath);
   /// A clip from the bytes of a WAV file; nullptr with `error` set when unreadable.
   static std::shared_ptr<AudioClip> FromWav(std::string name, std::string bytes, std::string& error);
+  /// Forgets every loaded clip (clips in use stay alive with their users).
   static void ClearCache();
 
+  /// Keeps the WAV `bytes`; `length` in seconds, `frequency` in samples per second.
   AudioClip(std::string name, std::string bytes, float length, int frequency, int channels);
   ~AudioClip();
   AudioClip(const AudioClip&) = delete;
   AudioClip& operator=(const AudioClip&) = delete;
 
+  /// The resource path, or the name given.
   const std::string& name() const { return _name; }
   /// Seconds.
   float length() const { return _length; }
+  /// Samples per second of one channel, and the channel count.
   int frequency() const { return _frequency; }
   int channels() const { return _channels; }
 

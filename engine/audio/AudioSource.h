@@ -24,26 +24,35 @@ class AudioSource : public Component {
  public:
   ~AudioSource() override;
 
+  /// The shared clip Play starts; none until set.
   const std::shared_ptr<AudioClip>& clip() const { return _clip; }
   /// Changing the clip stops what is playing.
   void SetClip(std::shared_ptr<AudioClip> clip);
+  /// 0..1 (SetVolume clamps), times the master volume.
   float volume() const { return _volume; }
   void SetVolume(float volume);
+  /// Whether Play's clip starts over when it ends.
   bool loop() const { return _loop; }
   void SetLoop(bool loop) { _loop = loop; }
+  /// Whether enabling the source plays its clip.
   bool playOnAwake() const { return _playOnAwake; }
   void SetPlayOnAwake(bool on) { _playOnAwake = on; }
+  /// Silences the source without losing its volume.
   bool mute() const { return _mute; }
   void SetMute(bool mute);
+  /// Kept from content (0 flat .. 1 fully 3D); the mixer plays every sound flat.
   float spatialBlend() const { return _spatialBlend; }
   void SetSpatialBlend(float blend) { _spatialBlend = blend; }
+  /// Kept from content (1 normal); the mixer plays every clip at its own pitch.
   float pitch() const { return _pitch; }
   void SetPitch(float pitch) { _pitch = pitch; }
 
   /// Starts the clip from the beginning (restarting it if it plays); nothing
   /// without a clip or while the source is not active and enabled.
   void Play();
+  /// Ends the clip and every one-shot; time goes back to 0.
   void Stop();
+  /// Holds a playing clip where it is; UnPause goes on from there.
   void Pause();
   void UnPause();
   /// Plays `clip` once over whatever plays, at volume x `volumeScale`; it
@@ -52,6 +61,7 @@ class AudioSource : public Component {
 
   /// The clip or a one-shot is playing (not paused).
   bool isPlaying() const;
+  /// True between Pause and UnPause (or Stop).
   bool isPaused() const { return _paused; }
   /// Seconds into the clip.
   float time() const { return _time; }

@@ -18,11 +18,13 @@ class AudioSource;
 
 class AudioSystem : public WorldSystem {
  public:
+  /// Opens the sound device when asked; without one every source is silent but keeps time.
   explicit AudioSystem(bool openDevice = true);
   ~AudioSystem() override;
 
   /// The system that exists now, or nullptr (then every source is silent).
   static AudioSystem* Current();
+  /// True when a sound device is open.
   bool hasDevice() const { return _device; }
 
   /// Volume of everything, 0..1.
@@ -34,6 +36,7 @@ class AudioSystem : public WorldSystem {
   int Start(AudioClip& clip, bool loop, float volume, const AudioSource* owner);
   /// The calls below ignore a channel that `owner` no longer holds.
   void Stop(int channel, const AudioSource* owner);
+  /// Pauses or resumes, and sets the volume (0..1, before the master volume) of a channel.
   void SetPaused(int channel, bool paused, const AudioSource* owner);
   void SetVolume(int channel, float volume, const AudioSource* owner);
 

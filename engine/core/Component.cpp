@@ -1,5 +1,7 @@
 #include "engine/core/Component.h"
 
+#include <cassert>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -50,6 +52,7 @@ void Component::StopAllRoutines() {
 }
 
 void Component::Invoke(std::string name, float delay, std::function<void()> call) {
+  assert(call && "Invoke given an empty call");
   World::Current().AddInvoke(this, std::move(name), delay, std::move(call));
 }
 void Component::CancelInvoke(std::string_view name) { World::Current().CancelInvoke(this, name, false); }

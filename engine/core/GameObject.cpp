@@ -130,6 +130,8 @@ void GameObject::SetActiveInHierarchy(bool active) {
 }
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
+  assert(component && "AddComponent given no component");
+  assert(!component->_gameObject && "a component belongs to one object");
   Component* c = component.get();
   c->_gameObject = this;
   _components.push_back(std::move(component));

@@ -26,42 +26,55 @@ class GameObject : public Object {
 
   ~GameObject() override;
 
+  /// Not unique: Find returns the first match.
   const std::string& name() const { return _name; }
   void SetName(std::string name) { _name = std::move(name); }
+  /// Physics and camera layer, 0..31 (see Layers).
   int layer() const { return _layer; }
   /// Changing the layer is reported to the world's systems (physics re-filters).
   void SetLayer(int layer);
+  /// "Untagged" until set.
   const std::string& tag() const { return _tag; }
   void SetTag(std::string tag) { _tag = std::move(tag); }
+  /// True when the tag is exactly `tag`.
   bool CompareTag(std::string_view tag) const { return _tag == tag; }
 
+  /// The object's own flag, whatever its ancestors are.
   bool activeSelf() const { return _activeSelf; }
   /// Active self and every ancestor active, and not destroyed.
   bool activeInHierarchy() const { return _activeInHierarchy; }
+  /// Runs OnEnable/OnDisable down the tree when activeInHierarchy changes.
   void SetActive(bool active);
 
+  /// Always present; owned by the object.
   Transform* transform() const { return _transform; }
+  /// The scene that owns this object's root.
   Scene* scene() const { return _scene; }
+  /// True from Destroy until the object is deleted at the end of the frame.
   bool IsDestroyRequested() const { return _destroyRequested; }
 
+  /// Builds a T from `args` and adds it; the object owns it.
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {
     return static_cast<T*>(AddComponent(std::make_unique<T>(std::forward<Args>(args)...)));
   }
   /// Takes ownership; Awake/OnEnable run at once when the object is active.
   Component* AddComponent(std::unique_ptr<Component> component);
+  /// In the order they were added; the Transform first.
   const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
   /// Changes whenever a component is added or removed, and no two objects'
   /// lists ever share one: a cache of this object's components keyed by it
   /// is valid exactly while the stamp is the same.
   uint64_t componentsStamp() const { return _componentsStamp; }
 
+  /// The first component of class T (or a subclass), or nullptr.
   template <class T>
   T* GetComponent() const {
     for (const auto& c : _components)
       if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
   }
+  /// Appends every component of class T to `out`.
   template <class T>
   void GetComponents(std::vector<T*>& out) const {
     for (const auto& c : _components)

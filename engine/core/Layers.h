@@ -18,12 +18,14 @@ class Layers {
 
   /// Layer number of a name; -1 when no layer has it.
   static int NameToLayer(std::string_view name);
+  /// The layer's name; empty outside 0..31 or for an unnamed layer.
   static const std::string& LayerToName(int layer);
   /// Mask of the named layers; unknown names add nothing.
   static unsigned GetMask(std::initializer_list<std::string_view> names);
 
   /// Reads the table from content; built-in names stay when the file is missing.
   static bool Load();
+  /// All 32 names, loading the table on first use.
   static const std::array<std::string, kCount>& Names();
 };
 

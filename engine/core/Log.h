@@ -18,14 +18,17 @@ struct LogLine {
 
 class Log {
  public:
+  /// One line at that level (no newline needed).
   static void Debug(std::string_view text) { Write(LogLevel::Debug, text); }
   static void Info(std::string_view text) { Write(LogLevel::Info, text); }
   static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
   static void Error(std::string_view text) { Write(LogLevel::Error, text); }
+  /// Sends a line to every open capture and, when echo is on, to stderr.
   static void Write(LogLevel level, std::string_view text);
 
   /// Lines below this level are dropped before they reach stderr or a capture.
   static void SetMinLevel(LogLevel level);
+  /// The level set by SetMinLevel (Debug at start).
   static LogLevel MinLevel();
   /// When false nothing is printed (captures still see every line).
   static void SetEcho(bool echo);
@@ -35,17 +38,21 @@ class Log {
 /// Tests use it to assert the exact texts the game logs.
 class LogCapture {
  public:
+  /// Starts collecting; stops when destroyed.
   LogCapture();
   ~LogCapture();
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
 
+  /// Every line seen so far, in order.
   const std::vector<LogLine>& Lines() const { return _lines; }
   /// Lines of exactly this level.
   std::vector<std::string> Texts(LogLevel level) const;
   /// True when some line of any level contains `fragment`.
   bool Contains(std::string_view fragment) const;
+  /// How many lines contain `fragment`.
   size_t Count(std::string_view fragment) const;
+  /// Forgets the lines seen so far.
   void Clear() { _lines.clear(); }
 
  private:

@@ -26,6 +26,7 @@ struct TimedEntry {
   std::string_view text;
   std::string_view name;
   double seconds = -1;
+  /// True when the entry carried a time.
   bool timed() const { return seconds >= 0; }
 };
 

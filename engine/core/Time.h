@@ -17,15 +17,21 @@ struct FrameClock {
 
 class Time {
  public:
+  /// Seconds of this frame; inside FixedUpdate, the fixed step.
   static float deltaTime();
+  /// Seconds of one fixed step.
   static float fixedDeltaTime();
+  /// Seconds since the world started, at the start of this frame.
   static float time();
+  /// Seconds since the last single scene load finished.
   static float timeSinceLevelLoad();
+  /// Frames started so far (1 during the first frame).
   static unsigned long long frameCount();
 };
 
 class Application {
  public:
+  /// Requested frames per second; -1 lets the platform decide.
   static int targetFrameRate();
   static void SetTargetFrameRate(int fps);
 };

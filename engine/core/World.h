@@ -26,6 +26,7 @@ class WorldSystem;
 
 class World {
  public:
+  /// Becomes World::Current() with an empty persistent scene; only one may exist.
   World();
   ~World();
   World(const World&) = delete;
@@ -33,11 +34,13 @@ class World {
 
   /// The world that exists now; asserts that there is one.
   static World& Current();
+  /// True while a world exists.
   static bool Exists();
 
   // ---- frame loop ----
   /// Runs one frame of `dt` seconds.
   void Tick(float dt);
+  /// The frame's time values (see Time for the read-only view).
   FrameClock& clock() { return _clock; }
   const FrameClock& clock() const { return _clock; }
 
@@ -50,6 +53,7 @@ class World {
     return raw;
   }
   template <class T>
+  /// The first system of class T, or nullptr.
   T* GetSystem() const {
     for (const auto& s : _systems)
       if (auto* t = dynamic_cast<T*>(s.get())) return t;
@@ -57,8 +61,10 @@ class World {
   }
 
   // ---- scenes ----
+  /// Where new root objects go; none after unloading it.
   Scene* activeScene() const { return _activeScene; }
   void SetActiveScene(Scene* scene);
+  /// Always present; holds objects marked DontDestroyOnLoad.
   Scene* persistentScene() const { return _persistent; }
   /// Adds an empty loaded scene (additive); it becomes active when `makeActive`.
   Scene* CreateScene(std::string name, bool makeActive = true);
@@ -66,7 +72,9 @@ class World {
   void UnloadScene(Scene* scene);
   /// Unloads every scene except the persistent one (a single-mode load).
   void UnloadAllButPersistent();
+  /// Loaded scenes, the persistent one first.
   const std::vector<std::unique_ptr<Scene>>& scenes() const { return _scenes; }
+  /// The first loaded scene with this name, or nullptr.
   Scene* FindScene(std::string_view name) const;
   /// Moves the root of `go` to the persistent scene.
   void DontDestroyOnLoad(GameObject* go);
@@ -101,6 +109,7 @@ class World {
   /// activates the tree, so Awake sees every field already set.
   void BeginBuild() { ++_buildDepth; }
   void EndBuild(GameObject* root);
+  /// True between BeginBuild and its EndBuild.
   bool building() const { return _buildDepth > 0; }
 
   /// Number of pending routines and delayed calls (for tests and diagnostics).

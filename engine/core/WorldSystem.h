@@ -19,6 +19,7 @@ class WorldSystem {
   virtual void Render(World&) {}
   /// After the deferred destroys.
   virtual void EndFrame(World&) {}
+  /// An object's layer changed (physics re-filters its colliders).
   virtual void LayerChanged(GameObject&) {}
   /// The application went to the background (true) or came back (false).
   virtual void ApplicationPaused(World&, bool /*paused*/) {}

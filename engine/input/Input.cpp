@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <cassert>
 #include <array>
 #include <utility>
 
@@ -37,7 +38,10 @@ Touch* FindTouch(int id) {
 }  // namespace
 
 int Input::touchCount() { return static_cast<int>(S().touches.size()); }
-const Touch& Input::GetTouch(int index) { return S().touches.at(index); }
+const Touch& Input::GetTouch(int index) {
+  assert(index >= 0 && index < touchCount() && "GetTouch index out of range");
+  return S().touches.at(index);
+}
 bool Input::GetMouseButton(int b) { return b >= 0 && b < 4 && S().mouse[b]; }
 bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 4 && S().mouseDown[b]; }
 bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 4 && S().mouseUp[b]; }

@@ -42,14 +42,18 @@ struct InputEvent {
 class Input {
  public:
   // ---- reading (valid during a frame) ----
+  /// Fingers down this frame, including those that ended in it.
   static int touchCount();
+  /// The touch at `index`, 0..touchCount()-1.
   static const Touch& GetTouch(int index);
   static bool GetMouseButton(int button);      ///< held (buttons 0..3)
   static bool GetMouseButtonDown(int button);  ///< pressed this frame
   static bool GetMouseButtonUp(int button);    ///< released this frame
+  /// Pixels, origin bottom left.
   static Vec2 mousePosition();
   /// Wheel steps this frame (positive: away from the user).
   static float mouseScrollDelta();
+  /// Held, pressed this frame, released this frame.
   static bool GetKey(Key key);
   static bool GetKeyDown(Key key);
   static bool GetKeyUp(Key key);
@@ -57,18 +61,23 @@ class Input {
   static const std::string& inputString();
 
   // ---- producing ----
+  /// Touch events for the next frame; positions in pixels, origin bottom left, pressure 0..1.
   static void QueueTouchDown(int fingerId, Vec2 position, float pressure = 1);
   static void QueueTouchMove(int fingerId, Vec2 position, float pressure = 1);
   static void QueueTouchUp(int fingerId, Vec2 position);
+  /// Mouse events for the next frame; buttons 0..3, scroll in wheel steps.
   static void QueueMouseMove(Vec2 position);
   static void QueueMouseButton(int button, bool down);
   static void QueueScroll(float steps);
+  /// A key went down or up, seen in the next frame.
   static void QueueKey(Key key, bool down);
   /// Text the keyboard produced (UTF-8), seen in the next frame's inputString.
   static void QueueText(const std::string& text);
+  /// Any event in its recorded form (replays).
   static void Queue(const InputEvent& event);
   /// What is queued for the next frame, in queueing order (recorders read it).
   static const std::vector<InputEvent>& queued();
+  /// Text queued for the next frame.
   static const std::string& queuedText();
 
   /// Advances phases (began -> stationary, ended touches dropped, this
@@ -80,10 +89,12 @@ class Input {
 
 class Screen {
  public:
+  /// The screen's size in pixels.
   static int width();
   static int height();
   /// Dots per inch; 0 when the device does not say.
   static float dpi();
+  /// Set by the display (or a test) when the size changes.
   static void Set(int width, int height, float dpi);
 };
 

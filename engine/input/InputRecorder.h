@@ -13,6 +13,7 @@ class InputRecorder : public WorldSystem {
   void BeforeUpdate(World& world) override;
   /// A window's pause or resume comes between frames: it goes with the next one.
   void ApplicationPaused(World&, bool paused) override { _pauses.push_back(paused); }
+  /// Every frame recorded so far; the program saves it at the end of the run.
   InputRecording& recording() { return _recording; }
 
  private:

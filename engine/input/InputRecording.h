@@ -42,6 +42,7 @@ class InputRecording {
 
   /// The start option `name`; none when the run was started without it.
   const std::string* Start(std::string_view name) const;
+  /// The recording as the text Parse reads back.
   std::string ToJson() const;
   /// None (with `error` naming the frame) when the text is no recording.
   static std::optional<InputRecording> Parse(std::string_view text, std::string& error);

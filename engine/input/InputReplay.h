@@ -9,8 +9,10 @@ namespace tiptoe {
 
 class InputReplay : public WorldSystem {
  public:
+  /// Queues the recorded input of each frame as it begins.
   explicit InputReplay(InputRecording recording) : _recording(std::move(recording)) {}
   void BeginFrame(World& world) override;
+  /// Frames the recording holds.
   int FrameCount() const { return static_cast<int>(_recording.frames.size()); }
   /// The recorded time step of frame `index` (0-based).
   float FrameSeconds(int index) const { return _recording.frames.at(index).dt; }

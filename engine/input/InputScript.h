@@ -34,7 +34,9 @@ class InputScript : public WorldSystem {
 
   /// Queues the events due in the frame about to run.
   void BeginFrame(World& world) override;
+  /// True once every event has been queued.
   bool Finished() const { return _next >= _events.size(); }
+  /// The parsed events, sorted by frame.
   const std::vector<ScriptedInputEvent>& events() const { return _events; }
 
  private:

@@ -39,6 +39,7 @@ Quat AngleAxis(float degrees, const Vec3& axis);
 Quat LookRotation(const Vec3& forward, const Vec3& up = Vectors::kUp);
 /// Shortest rotation taking direction `from` to direction `to`.
 Quat FromToRotation(const Vec3& from, const Vec3& to);
+/// Spherical blend of two rotations, `t` clamped to 0..1.
 Quat Slerp(const Quat& a, const Quat& b, float t);
 /// Angle in degrees between two rotations.
 float AngleBetween(const Quat& a, const Quat& b);
@@ -51,21 +52,30 @@ float Angle(const Vec3& from, const Vec3& to);
 float SignedAngle(const Vec3& from, const Vec3& to, const Vec3& axis);
 
 Vec3 Normalized(const Vec3& v);  ///< zero stays zero
+/// Length in the vector's own units.
 float Magnitude(const Vec3& v);
+/// `v` shortened to at most `maxLength`, direction kept.
 Vec3 ClampMagnitude(const Vec3& v, float maxLength);
+/// Steps at most `maxDelta` towards `target`, landing on it when closer.
 Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxDelta);
 float MoveTowards(float current, float target, float maxDelta);
+/// `v` without its part along `normal` (unchanged for a zero normal).
 Vec3 ProjectOnPlane(const Vec3& v, const Vec3& normal);
 
+/// `v` limited to lo..hi.
 float Clamp(float v, float lo, float hi);
+/// `v` limited to 0..1.
 float Clamp01(float v);
 float Lerp(float a, float b, float t);  ///< t clamped to 0..1
+/// a + (b - a) * t, extrapolating outside 0..1.
 float LerpUnclamped(float a, float b, float t);
+/// Where `v` lies from `a` (0) to `b` (1), clamped; 0 when a == b.
 float InverseLerp(float a, float b, float v);
 /// `t` wrapped into [0, length).
 float Repeat(float t, float length);
 /// Shortest signed difference between two angles in degrees, in (-180, 180].
 float DeltaAngle(float current, float target);
+/// Equal within a relative 1e-6 (absolute near zero).
 bool Approximately(float a, float b);
 
 /// Scale-rotation-translation matrix (scale applied first).

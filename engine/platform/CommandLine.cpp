@@ -1,5 +1,6 @@
 #include "engine/platform/CommandLine.h"
 
+#include <cassert>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -7,6 +8,7 @@
 namespace tiptoe {
 
 void CommandLine::Add(std::string name, Kind kind, std::string valueName, std::string help) {
+  assert(!Find(name) && "flag declared twice");
   _flags.push_back({std::move(name), kind, std::move(valueName), std::move(help)});
 }
 
@@ -85,14 +87,17 @@ std::string CommandLine::Help(const std::string& program) const {
 }
 
 int CommandLine::GetInt(const std::string& name, int fallback) const {
+  assert(Find(name) && "GetInt of a flag never declared");
   auto it = _values.find(name);
   return it == _values.end() ? fallback : static_cast<int>(std::strtol(it->second.c_str(), nullptr, 10));
 }
 float CommandLine::GetFloat(const std::string& name, float fallback) const {
+  assert(Find(name) && "GetFloat of a flag never declared");
   auto it = _values.find(name);
   return it == _values.end() ? fallback : static_cast<float>(std::strtod(it->second.c_str(), nullptr));
 }
 std::string CommandLine::GetText(const std::string& name, const std::string& fallback) const {
+  assert(Find(name) && "GetText of a flag never declared");
   auto it = _values.find(name);
   return it == _values.end() ? fallback : it->second;
 }

@@ -17,9 +17,12 @@ class CommandLine {
   void Add(std::string name, Kind kind, std::string valueName, std::string help);
   /// False on the first bad argument; `error` then holds one line.
   bool Parse(int argc, const char* const* argv, std::string& error);
+  /// The usage text: one line per declared flag.
   std::string Help(const std::string& program) const;
 
+  /// True when the flag was given.
   bool Has(const std::string& name) const { return _values.count(name) > 0; }
+  /// The value given for a declared flag, or `fallback` when it was not given.
   int GetInt(const std::string& name, int fallback) const;
   float GetFloat(const std::string& name, float fallback) const;
   std::string GetText(const std::string& name, const std::string& fallback = {}) const;

@@ -17,6 +17,7 @@ struct PixelRect;
 
 class DesktopAdOverlay : public Component, public OverlaySource {
  public:
+  /// Drives `sdk`, which must outlive it or be detached first.
   explicit DesktopAdOverlay(DesktopNativeSdk* sdk) : _sdk(sdk) {}
   /// The SDK is going away; the overlay stops driving it.
   void Detach() { _sdk = nullptr; }

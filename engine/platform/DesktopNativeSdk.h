@@ -64,20 +64,26 @@ class DesktopNativeSdk : public NativeClass {
     std::string text;
   };
 
+  /// With the timings of Settings/DesktopNativeSdk.json (defaults when missing).
   DesktopNativeSdk();
+  /// With the given timings (tests).
   explicit DesktopNativeSdk(DesktopNativeSdkSettings settings);
   ~DesktopNativeSdk() override;
 
   NativeValue CallStatic(std::string_view method, std::span<const NativeValue> args) override;
 
   // ---- what it did, for the program and tests ----
+  /// The timings in use.
   const DesktopNativeSdkSettings& settings() const { return _settings; }
+  /// Every vibration asked for (milliseconds, power).
   const std::vector<Shake>& shakes() const { return _shakes; }
   /// Analytics lines written so far (also in the log file).
   const std::vector<std::string>& analyticsLines() const { return _analytics; }
+  /// True once the game handed the SDK its activity.
   bool contextSet() const { return _contextSet; }
   /// The site of the ad on screen; empty when none plays.
   const std::string& playingSite() const { return _playingSite; }
+  /// Seconds the playing ad has run.
   float playedSeconds() const { return _played; }
   /// Answers not yet delivered.
   const std::deque<Message>& pendingMessages() const { return _outbox; }

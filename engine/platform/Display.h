@@ -75,6 +75,7 @@ class Display {
   Display(const Display&) = delete;
   Display& operator=(const Display&) = delete;
 
+  /// True for a desktop window, false offscreen.
   bool isWindow() const { return _window; }
   /// Size of the frame in pixels.
   int width() const;
@@ -90,11 +91,13 @@ class Display {
   /// Handles pending window events; false once quitting was asked for (the
   /// window was closed). Offscreen it always returns true.
   bool PumpEvents();
+  /// True once the window was closed.
   bool quitRequested() const { return _quit; }
   /// The life-cycle events PumpEvents met since the last call, in order.
   std::vector<AppEvent> TakeAppEvents();
   /// Between a window and the whole screen (F11 in PumpEvents does the same).
   void ToggleFullscreen();
+  /// True while the window fills the screen.
   bool fullscreen() const;
   /// The window's place and size; false offscreen, in full screen or while
   /// minimised (none of those is a place to come back to).

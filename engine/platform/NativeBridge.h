@@ -76,11 +76,13 @@ class NativeBridge {
   static std::shared_ptr<NativeClass> FindClass(std::string_view qualifiedName);
   /// Makes `cls` reachable by name (replacing any class of that name).
   static void RegisterClass(std::string qualifiedName, std::shared_ptr<NativeClass> cls);
+  /// Removes a class; nothing when there is none.
   static void UnregisterClass(std::string_view qualifiedName);
 
   /// The native object that hosts the game (the activity on a phone; a plain
   /// stand-in object on a desktop). Never none.
   static NativeRef CurrentActivity();
+  /// Replaces the host object (tests, a phone's start-up).
   static void SetCurrentActivity(NativeRef activity);
 
   /// Back to the built-in classes (the desktop stand-ins) and activity.

@@ -54,7 +54,9 @@ class DesktopNotifications : public LocalNotifications {
   void ScheduleRepeating(const RepeatingNotification& n) override;
   void Cancel(int id) override;
 
+  /// Scheduled notifications, in the order scheduled.
   const std::vector<Pending>& pending() const { return _pending; }
+  /// The pending notification with that id, or nullptr.
   const Pending* Find(int id) const;
   /// Shows every notification due at `now` and moves it to its next showing.
   /// Returns how many were shown.
@@ -73,6 +75,7 @@ class Notifications {
   static LocalNotifications& Current();
   /// The desktop stand-in when it is the installed facility, else none.
   static DesktopNotifications* Desktop();
+  /// Makes `facility` the current one (none: a fresh desktop stand-in).
   static void Install(std::shared_ptr<LocalNotifications> facility);
   /// Back to a fresh desktop stand-in.
   static void Reset();

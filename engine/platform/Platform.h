@@ -21,6 +21,7 @@ struct LocalDateTime {
   int64_t DaysSinceEpoch() const;
   /// Seconds since 1970-01-01 00:00 of this local time, as if it were UTC.
   double SecondsSinceEpoch() const;
+  /// The inverse of SecondsSinceEpoch (fractions become milliseconds).
   static LocalDateTime FromSecondsSinceEpoch(double seconds);
   friend bool operator==(const LocalDateTime&, const LocalDateTime&) = default;
 };
@@ -35,7 +36,9 @@ class RandomSource {
  public:
   /// The program's seed: every run draws the same numbers.
   static constexpr uint64_t kDefaultSeed = 0x5eed;
+  /// Draws the same numbers for the same seed.
   explicit RandomSource(uint64_t seed = kDefaultSeed);
+  /// Starts the sequence of `seed` afresh.
   void Seed(uint64_t seed) { _engine.seed(seed); }
   /// Uniform integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
   int Range(int minInclusive, int maxExclusive);
@@ -50,14 +53,18 @@ class RandomSource {
 
 class Platform {
  public:
+  /// The local wall clock, or the clock a test set.
   static LocalDateTime Now();
+  /// The system's language, or the one a test set.
   static SystemLanguage DeviceLanguage();
+  /// The one random source the game draws from.
   static RandomSource& Random();
   /// The application's private folder for the archive (created on demand).
   static const std::filesystem::path& DataDir();
   /// Hands a web address to the system browser; false when that failed.
   static bool OpenURL(const std::string& url);
 
+  /// Seams for the composition root and tests; each replaces what the getter above returns.
   static void SetClock(std::function<LocalDateTime()> clock);
   static void SetFixedTime(const LocalDateTime& t);
   static void SetDeviceLanguage(SystemLanguage language);

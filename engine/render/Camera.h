@@ -35,6 +35,7 @@ enum class CameraClearFlags { SolidColor, Depth };
 struct ViewRay {
   Vec3 origin{0};
   Vec3 direction{0, 0, 1};  ///< unit length
+  /// The point `distance` world units along the ray.
   Vec3 GetPoint(float distance) const { return origin + direction * distance; }
 };
 
@@ -49,25 +50,31 @@ class Camera : public Component {
   /// Every enabled camera on an active object, in the order they were enabled.
   static const std::vector<Camera*>& allCameras();
 
+  /// Vertical, in degrees.
   float fieldOfView() const { return _fieldOfView; }
   void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
+  /// Distances in world units in front of the camera.
   float nearClipPlane() const { return _near; }
   void SetNearClipPlane(float d) { _near = d; }
   float farClipPlane() const { return _far; }
   void SetFarClipPlane(float d) { _far = d; }
+  /// Parallel projection; orthographicSize is half the view height in world units.
   bool orthographic() const { return _orthographic; }
   void SetOrthographic(bool on) { _orthographic = on; }
   float orthographicSize() const { return _orthographicSize; }
   void SetOrthographicSize(float s) { _orthographicSize = s; }
+  /// What is behind the scene: the background colour (and texture), or the frame underneath.
   CameraClearFlags clearFlags() const { return _clearFlags; }
   void SetClearFlags(CameraClearFlags f) { _clearFlags = f; }
   const Color& backgroundColor() const { return _backgroundColor; }
   void SetBackgroundColor(const Color& c) { _backgroundColor = c; }
   const std::shared_ptr<Texture>& backgroundTexture() const { return _backgroundTexture; }
   void SetBackgroundTexture(std::shared_ptr<Texture> t) { _backgroundTexture = std::move(t); }
+  /// Bit n set draws objects on layer n.
   unsigned cullingMask() const { return _cullingMask; }
   void SetCullingMask(unsigned mask) { _cullingMask = mask; }
 
+  /// The screen's size in pixels (the whole screen).
   int pixelWidth() const;
   int pixelHeight() const;
   /// Width over height of the screen.
@@ -85,6 +92,7 @@ class Camera : public Component {
   Vec3 WorldToViewportPoint(const Vec3& world) const;
   /// The world point at pixel (x, y) and distance z in front of the camera.
   Vec3 ScreenToWorldPoint(const Vec3& screen) const;
+  /// The world point at viewport (x, y) in 0..1 and distance z.
   Vec3 ViewportToWorldPoint(const Vec3& viewport) const;
   /// From the near plane through the pixel, away from the camera.
   ViewRay ScreenPointToRay(const Vec2& screen) const;

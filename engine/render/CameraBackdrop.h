@@ -21,6 +21,7 @@ class CameraBackdrop : public Component {
   TIPTOE_COMPONENT(CameraBackdrop)
 
  public:
+  /// World units in front of the camera, held inside its clip planes.
   float distance() const { return _distance; }
   void SetDistance(float d) { _distance = d; }
 

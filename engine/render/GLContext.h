@@ -45,7 +45,9 @@ class GLContext {
   GLContext(const GLContext&) = delete;
   GLContext& operator=(const GLContext&) = delete;
 
+  /// The GL entry points loaded for this context.
   const GLApi& gl() const { return _gl; }
+  /// True for an OpenGL ES 3.0 context, false for OpenGL 3.3 core.
   bool gles() const { return _gles; }
   /// The SDL window, or nullptr for an EGL context.
   SDL_Window* window() const { return _window; }
@@ -53,6 +55,7 @@ class GLContext {
   const std::string& description() const { return _description; }
   /// Pixel size of the window's drawable (0 x 0 for EGL).
   void DrawableSize(int& width, int& height) const;
+  /// Makes this context current on the calling thread.
   void MakeCurrent();
   /// Shows the window's back buffer (nothing offscreen).
   void Swap();

@@ -19,7 +19,9 @@ class GLFramebuffer {
   GLFramebuffer(const GLFramebuffer&) = delete;
   GLFramebuffer& operator=(const GLFramebuffer&) = delete;
 
+  /// False when allocation failed; nothing can be drawn then.
   bool valid() const { return _drawFbo != 0; }
+  /// Size in pixels and the multisample count (0 or 1: none).
   int width() const { return _width; }
   int height() const { return _height; }
   int samples() const { return _samples; }
@@ -32,6 +34,7 @@ class GLFramebuffer {
   /// Copies the frame into the rectangle (`left`, 0, `width`, `height`) of the
   /// window's own framebuffer, scaled to fit; the window outside it is black.
   void BlitToWindow(int left, int width, int height);
+  /// The context it was made in; kept alive as long as this is.
   const std::shared_ptr<GLContext>& context() const { return _context; }
 
  private:

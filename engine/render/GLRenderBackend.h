@@ -33,6 +33,7 @@ class Texture;
 
 class GLRenderBackend final : public RenderBackend {
  public:
+  /// Draws into `target`, which it keeps alive.
   explicit GLRenderBackend(std::shared_ptr<GLFramebuffer> target);
   ~GLRenderBackend() override;
 
@@ -41,6 +42,7 @@ class GLRenderBackend final : public RenderBackend {
   int targetHeight() const override { return _target->height(); }
   void RenderFrame(const FrameData& frame) override;
 
+  /// The framebuffer every frame is drawn into.
   const std::shared_ptr<GLFramebuffer>& target() const { return _target; }
 
  private:

@@ -11,6 +11,7 @@ namespace tiptoe {
 class GpuReleaseQueue {
  public:
   enum class Kind { Mesh, Texture };
+  /// Queues the GPU copy of a dead mesh or texture for freeing (any thread).
   static void Push(Kind kind, uint64_t id);
   /// Moves the queued ids of `kind` into `out` (cleared first) and empties the queue.
   static void Drain(Kind kind, std::vector<uint64_t>& out);

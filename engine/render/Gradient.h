@@ -34,6 +34,7 @@ class Gradient {
 
 template <>
 struct FieldReader<Gradient> {
+  /// A colour, or a list of colour keys with their times (see Gradient).
   static bool Read(const JsonValue& v, FieldContext& ctx, Gradient& out, std::string& error);
 };
 

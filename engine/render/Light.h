@@ -27,14 +27,18 @@ class Light : public Component {
   /// Every enabled light on an active object, in the order they were enabled.
   static const std::vector<Light*>& activeLights();
 
+  /// Directional, spot or point.
   LightType type() const { return _type; }
   void SetType(LightType t) { _type = t; }
+  /// Colour and intensity multiply into what a surface receives.
   const Color& color() const { return _color; }
   void SetColor(const Color& c) { _color = c; }
   float intensity() const { return _intensity; }
   void SetIntensity(float i) { _intensity = i; }
+  /// World units at which a spot or point light has faded to nothing.
   float range() const { return _range; }
   void SetRange(float r) { _range = r; }
+  /// Full cone angle of a spot light, in degrees.
   float spotAngle() const { return _spotAngle; }
   void SetSpotAngle(float degrees) { _spotAngle = degrees; }
 

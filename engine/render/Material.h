@@ -43,10 +43,12 @@ class Material {
   /// The shared material at a resource path, loaded once; nullptr (with an
   /// error line naming the file) when missing or malformed.
   static std::shared_ptr<Material> Load(std::string_view resourcePath);
+  /// Forgets every loaded material (the next Load reads the file again).
   static void ClearCache();
 
   /// Interned property name: the same text always gives the same id.
   static int PropertyId(std::string_view name);
+  /// The text an id was interned from.
   static const std::string& PropertyName(int id);
 
   /// A fresh material with the shader's defaults (the fallback shader for none).
@@ -54,31 +56,39 @@ class Material {
   /// A copy of everything, named "<name> (Instance)".
   std::shared_ptr<Material> Clone() const;
 
+  /// The resource path it was loaded from, or the name given.
   const std::string& name() const { return _name; }
   void SetName(std::string name) { _name = std::move(name); }
+  /// Never null: a material without one uses the fallback shader.
   const std::shared_ptr<Shader>& shader() const { return _shader; }
   /// Changes the shader; properties already set stay, the new shader's
   /// defaults fill in the ones that are missing.
   void SetShader(std::shared_ptr<Shader> shader);
 
+  /// Draw order: lower first; kTransparentQueue and up draw back to front.
   int renderQueue() const { return _renderQueue >= 0 ? _renderQueue : _shader->renderQueue(); }
   /// -1 returns to the shader's queue.
   void SetRenderQueue(int queue) { _renderQueue = queue; }
+  /// Render state, taken from the shader unless the material file overrides it.
   BlendMode blend() const { return _blend; }
   void SetBlend(BlendMode mode) { _blend = mode; }
   CullMode cull() const { return _cull; }
   void SetCull(CullMode mode) { _cull = mode; }
   bool zWrite() const { return _zWrite; }
   void SetZWrite(bool on) { _zWrite = on; }
+  /// True for the back-to-front queues.
   bool isTransparent() const { return renderQueue() >= kTransparentQueue; }
 
+  /// True when the material holds a property of that name, of any type.
   bool HasProperty(std::string_view name) const { return Find(PropertyId(name)) != nullptr; }
 
+  /// Typed properties by name or interned id; reads of a missing one give zero.
   void SetFloat(std::string_view name, float value) { SetFloat(PropertyId(name), value); }
   void SetFloat(int id, float value);
   float GetFloat(std::string_view name) const { return GetFloat(PropertyId(name)); }
   float GetFloat(int id) const;
 
+  /// Colours and vectors share storage: a colour is a vector (r, g, b, a).
   void SetColor(std::string_view name, const Color& c) { SetVector(PropertyId(name), c.ToVec4()); }
   Color GetColor(std::string_view name) const;
   void SetVector(std::string_view name, const Vec4& v) { SetVector(PropertyId(name), v); }
@@ -98,6 +108,7 @@ class Material {
   /// Empty when the material has no such array.
   const std::vector<float>& GetFloatArray(std::string_view name) const;
 
+  /// A shared texture property; GetTexture gives nullptr when unset.
   void SetTexture(std::string_view name, std::shared_ptr<Texture> texture);
   std::shared_ptr<Texture> GetTexture(std::string_view name) const;
 
@@ -107,7 +118,9 @@ class Material {
   std::shared_ptr<Texture> mainTexture() const { return GetTexture("_MainTex"); }
   void SetMainTexture(std::shared_ptr<Texture> t) { SetTexture("_MainTex", std::move(t)); }
 
+  /// Every property held, in the order first set.
   const std::vector<MaterialProperty>& properties() const { return _properties; }
+  /// The property with that id, or nullptr.
   const MaterialProperty* Find(int id) const;
   /// Changes with every property set, and no two materials share one: a
   /// program that last took its values from this material at this stamp

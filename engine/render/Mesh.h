@@ -26,6 +26,7 @@ struct Vertex {
 struct Bounds {
   Vec3 min{0};
   Vec3 max{0};
+  /// Middle, full size and half size of the box.
   Vec3 center() const { return (min + max) * 0.5f; }
   Vec3 size() const { return max - min; }
   Vec3 extents() const { return (max - min) * 0.5f; }
@@ -35,22 +36,26 @@ struct Bounds {
 
 class Mesh {
  public:
+  /// Empty, with a fresh process-wide id.
   explicit Mesh(std::string name = {});
   ~Mesh();
   Mesh(const Mesh&) = delete;
   Mesh& operator=(const Mesh&) = delete;
 
+  /// For messages and statistics; need not be unique.
   const std::string& name() const { return _name; }
   /// Unique for the process; backends key their GPU copies by it.
   uint64_t id() const { return _id; }
   /// Bumped by every change; the backend re-uploads when it differs from its copy.
   uint64_t version() const { return _version; }
 
+  /// The geometry: three indices per triangle.
   const std::vector<Vertex>& vertices() const { return _vertices; }
   const std::vector<uint32_t>& indices() const { return _indices; }
   int vertexCount() const { return static_cast<int>(_vertices.size()); }
   int indexCount() const { return static_cast<int>(_indices.size()); }
   int triangleCount() const { return indexCount() / 3; }
+  /// Box around the vertices in the mesh's space (or as set by SetBounds).
   const Bounds& bounds() const { return _bounds; }
 
   /// Replaces the geometry and recomputes the bounds.

@@ -15,6 +15,7 @@ class MeshRenderer : public Renderer {
   TIPTOE_COMPONENT(MeshRenderer)
 
  public:
+  /// The shared mesh drawn; nothing is drawn without one.
   const std::shared_ptr<const Mesh>& mesh() const { return _mesh; }
   void SetMesh(std::shared_ptr<const Mesh> mesh) { _mesh = std::move(mesh); }
   /// A built-in mesh by name; false (and no change) for an unknown name.

@@ -53,6 +53,7 @@ class Overlay2D {
   /// Cuts everything submitted from now on to `rect` (pixels), until the next
   /// SetClip or ClearClip. Clips do not nest: intersect them yourself.
   void SetClip(const PixelRect& rect);
+  /// Lets later submissions draw anywhere again.
   void ClearClip();
 
   /// An upright rectangle; `uv` picks the part of the texture (the whole by default).
@@ -67,7 +68,9 @@ class Overlay2D {
 
   /// Empties the list (the render system does this after drawing).
   void Clear();
+  /// True when nothing was submitted since the last Clear.
   bool empty() const { return _vertices.empty(); }
+  /// What was submitted, as vertices and per-texture batches over them.
   const std::vector<OverlayVertex>& vertices() const { return _vertices; }
   const std::vector<OverlayBatch>& batches() const { return _batches; }
 

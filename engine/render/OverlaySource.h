@@ -9,6 +9,7 @@ class Overlay2D;
 class OverlaySource {
  public:
   virtual ~OverlaySource() = default;
+  /// Adds this frame's 2D draws to `overlay`.
   virtual void DrawOverlay(Overlay2D& overlay) = 0;
 };
 

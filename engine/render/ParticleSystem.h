@@ -41,7 +41,9 @@ struct FloatRange {
   float min = 0;
   float max = 0;
   FloatRange() = default;
+  /// Always `v`.
   FloatRange(float v) : min(v), max(v) {}
+  /// Uniform in lo..hi.
   FloatRange(float lo, float hi) : min(lo), max(hi) {}
 };
 
@@ -55,10 +57,12 @@ enum class SimulationSpace { Local, World };
 
 template <>
 struct FieldReader<FloatRange> {
+  /// A number or [min, max].
   static bool Read(const JsonValue& v, FieldContext& ctx, FloatRange& out, std::string& error);
 };
 template <>
 struct FieldReader<ParticleBurst> {
+  /// {"time": seconds, "count": particles}.
   static bool Read(const JsonValue& v, FieldContext& ctx, ParticleBurst& out, std::string& error);
 };
 
@@ -66,6 +70,7 @@ class ParticleSystem : public Renderer {
   TIPTOE_COMPONENT(ParticleSystem)
 
  public:
+  /// Seeds its own random source; stopped until enabled (or Play).
   ParticleSystem();
 
   /// Starts or resumes; does nothing while already playing. `withChildren`
@@ -73,6 +78,7 @@ class ParticleSystem : public Renderer {
   void Play(bool withChildren = true);
   /// Ends emission; `clear` also removes the live particles at once.
   void Stop(bool withChildren = true, bool clear = false);
+  /// Freezes a playing system: particles neither move nor age until Play.
   void Pause(bool withChildren = true);
   /// Removes every live particle (the state stays).
   void Clear(bool withChildren = true);
@@ -81,34 +87,51 @@ class ParticleSystem : public Renderer {
   /// Runs the simulation `seconds` forward from the current state (tests, warm-up).
   void Simulate(float seconds);
 
+  /// The play state (see the banner); isEmitting is false once emission has ended.
   bool isPlaying() const { return _state == State::Playing; }
   bool isPaused() const { return _state == State::Paused; }
   bool isStopped() const { return _state == State::Stopped; }
   bool isEmitting() const { return _state == State::Playing && _emitting; }
   /// Playing, paused with particles, or particles still alive.
   bool IsAlive() const { return _state != State::Stopped || !_particles.empty(); }
+  /// Live particles, at most maxParticles.
   int particleCount() const { return static_cast<int>(_particles.size()); }
   /// Seconds into the current cycle.
   float time() const { return _time; }
 
+  /// Seconds of one emission cycle.
   float duration() const { return _duration; }
   void SetDuration(float seconds) { _duration = seconds; }
+  /// Whether a cycle starts again when one ends.
   bool looping() const { return _looping; }
   void SetLooping(bool on) { _looping = on; }
+  /// Whether enabling the component plays it.
   bool playOnAwake() const { return _playOnAwake; }
   void SetPlayOnAwake(bool on) { _playOnAwake = on; }
+  /// Particles emitted per second while emitting.
   float rateOverTime() const { return _rate; }
   void SetRateOverTime(float perSecond) { _rate = perSecond; }
+  /// Extra particles at given seconds into each cycle.
   void SetBursts(std::vector<ParticleBurst> bursts) { _bursts = std::move(bursts); }
+  /// Seconds each new particle lives.
   void SetStartLifetime(FloatRange r) { _startLifetime = r; }
+  /// World units per second out of the shape.
   void SetStartSpeed(FloatRange r) { _startSpeed = r; }
+  /// Quad edge in world units.
   void SetStartSize(FloatRange r) { _startSize = r; }
+  /// Tint at birth; colorOverLifetime multiplies it.
   void SetStartColor(const Color& c) { _startColor = c; }
+  /// Multiplies the colour from birth (0) to death (1).
   void SetColorOverLifetime(Gradient g) { _colorOverLifetime = std::move(g); }
+  /// Size factor at birth and at death, blended linearly.
   void SetSizeOverLifetime(float start, float end) { _sizeOverLifetime = Vec2(start, end); }
+  /// 1 pulls 9.81 world units/s^2 down; 0 none.
   void SetGravityModifier(float g) { _gravityModifier = g; }
+  /// Where particles start: `radius` in world units, cone half angle in degrees.
   void SetShape(ParticleShape shape, float radius, float angleDegrees);
+  /// Local: live particles follow the object; World: they stay where they were born.
   void SetSimulationSpace(SimulationSpace space) { _space = space; }
+  /// Cap on live particles (negative counts as 0); extra ones are dropped now.
   void SetMaxParticles(int n);
 
   void OnEnable() override;

@@ -30,6 +30,7 @@ class PrimitiveMeshes {
   /// Every name Get accepts (aliases included).
   static const std::vector<std::string_view>& Names();
 
+  /// Fresh, unshared meshes of the shapes above (segments around, rings along).
   static std::shared_ptr<Mesh> CreateBox();
   static std::shared_ptr<Mesh> CreateSphere(int segments = 24, int rings = 16);
   static std::shared_ptr<Mesh> CreateCapsule(int segments = 24, int ringsPerCap = 8);

@@ -8,6 +8,7 @@ namespace tiptoe {
 
 class RenderSettings {
  public:
+  /// Ambient light from above, from the side and from below.
   static Color ambientSkyColor();
   static void SetAmbientSkyColor(const Color& c);
   static Color ambientEquatorColor();

@@ -40,6 +40,7 @@ class RenderSystem : public WorldSystem {
 
   void Render(World& world) override;
 
+  /// The backend frames go to (the null one when none was given).
   RenderBackend& backend() { return *_backend; }
   /// The 2D pass of the frame being built; see Overlay2D.h.
   Overlay2D& overlay() { return _overlay; }
@@ -48,6 +49,7 @@ class RenderSystem : public WorldSystem {
   void AddOverlaySource(OverlaySource* source);
   void RemoveOverlaySource(OverlaySource* source);
 
+  /// Counts of the last frame drawn.
   const RenderStats& stats() const { return _stats; }
   /// The frame last handed to the backend (tests).
   const FrameData& lastFrame() const { return _frame; }

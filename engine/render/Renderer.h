@@ -35,7 +35,9 @@ class Renderer : public Component {
   // ---- materials ----
   /// The first material as assigned; nullptr when there is none.
   const std::shared_ptr<Material>& sharedMaterial() const;
+  /// Every material slot as assigned (shared with other renderers).
   const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return _materials; }
+  /// Assigns shared materials; later writes through material() copy them first.
   void SetSharedMaterial(std::shared_ptr<Material> material);
   void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
   /// This renderer's own copy of the first material (made now if needed);
@@ -43,6 +45,7 @@ class Renderer : public Component {
   std::shared_ptr<Material> material();
   /// Own copies of every slot.
   const std::vector<std::shared_ptr<Material>>& materials();
+  /// The same as SetSharedMaterial(s): a material given in is shared until written to.
   void SetMaterial(std::shared_ptr<Material> material) { SetSharedMaterial(std::move(material)); }
   void SetMaterials(std::vector<std::shared_ptr<Material>> materials) { SetSharedMaterials(std::move(materials)); }
   /// Shorthand for material()->SetColor("_Color", c).

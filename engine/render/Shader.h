@@ -73,9 +73,12 @@ class Shader {
   static std::shared_ptr<Shader> FromSource(std::string name, std::string source);
   static void ClearCache();
 
+  /// From GLSL text without a version line; the render state keeps its defaults.
   Shader(std::string name, std::string source);
 
+  /// The resource path, or the name given.
   const std::string& name() const { return _name; }
+  /// Unique for the process; backends key compiled programs by it.
   uint64_t id() const { return _id; }
   /// GLSL without a version line; see the header comment.
   const std::string& source() const { return _source; }
@@ -84,19 +87,23 @@ class Shader {
   /// variant's defines, the stage's define, then source(). The backend
   /// compiles exactly this, and the offline shader check validates it.
   std::string StageText(bool gles, bool fragment, unsigned variant) const;
+  /// True for the magenta shader drawn in place of a broken one.
   bool isFallback() const { return _fallback; }
   /// The variant bits the source reads (see the header comment); others are dropped.
   unsigned variants() const { return _variants; }
 
+  /// Defaults of the shader file; a material may override each.
   int renderQueue() const { return _queue; }
   BlendMode blend() const { return _blend; }
   CullMode cull() const { return _cull; }
   bool zWrite() const { return _zWrite; }
   bool zTest() const { return _zTest; }
+  /// Property defaults a new material starts from.
   const std::vector<ShaderPropertyDefault>& defaults() const { return _defaults; }
 
   /// Set by the backend when compiling failed, so the error is logged once.
   void MarkBroken() const { _broken = true; }
+  /// True once compiling failed in a backend.
   bool broken() const { return _broken; }
 
  private:

@@ -38,6 +38,7 @@ class SightConeRenderer : public MeshRenderer {
  public:
   static constexpr int kDirections = 256;
 
+  /// Draws the shared "SightFan" mesh; angle and range come from content or the setters.
   SightConeRenderer();
 
   /// Full opening angle in degrees, written as "_SightAngle" into this cone's own material.

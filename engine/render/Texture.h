@@ -30,22 +30,31 @@ class Texture {
   /// Forgets cached files (tests that swap the resource root).
   static void ClearCache();
 
+  /// A cleared image; sizes below 1 count as 1.
   Texture(int width, int height, TextureFormat format, std::string name);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
+  /// The resource path, or the name given.
   const std::string& name() const { return _name; }
+  /// Unique for the process; backends key GPU copies by it.
   uint64_t id() const { return _id; }
+  /// Bumped by every change; the backend re-uploads when it differs.
   uint64_t version() const { return _version; }
+  /// Size in texels.
   int width() const { return _width; }
   int height() const { return _height; }
+  /// RGBA8, or Alpha8 for glyph coverage.
   TextureFormat format() const { return _format; }
+  /// 4 for RGBA8, 1 for Alpha8.
   int bytesPerPixel() const { return _format == TextureFormat::Rgba8 ? 4 : 1; }
+  /// width x height texels, rows bottom-up.
   const std::vector<uint8_t>& pixels() const { return _pixels; }
   /// A single opaque white texel: sampling it changes nothing, so a draw may skip it.
   bool isPlainWhite() const;
 
+  /// Sampling state; a change re-uploads.
   TextureFilter filter() const { return _filter; }
   void SetFilter(TextureFilter f);
   TextureWrap wrap() const { return _wrap; }
@@ -58,6 +67,7 @@ class Texture {
   /// Replaces every texel; `pixels` must hold width x height texels.
   void SetPixels(std::vector<uint8_t> pixels);
 
+  /// Set by a backend once it holds a GPU copy, so destruction tells it to free it.
   void MarkUploaded() const { _uploaded = true; }
 
  private:

@@ -23,15 +23,20 @@ class TrailRenderer : public Renderer {
   TIPTOE_COMPONENT(TrailRenderer)
 
  public:
+  /// Seconds each recorded point lives.
   float time() const { return _time; }
   void SetTime(float seconds) { _time = seconds; }
+  /// Widths in world units at the object and at the oldest point.
   float startWidth() const { return _startWidth; }
   float endWidth() const { return _endWidth; }
   void SetWidth(float start, float end) { _startWidth = start, _endWidth = end; }
+  /// Colour along the streak, 0 at the object, 1 at the oldest point.
   const Gradient& colorGradient() const { return _gradient; }
   void SetColorGradient(Gradient g) { _gradient = std::move(g); }
+  /// World units the object moves before a new point is recorded.
   float minVertexDistance() const { return _minVertexDistance; }
   void SetMinVertexDistance(float d) { _minVertexDistance = d; }
+  /// Whether new points are recorded; old ones still expire.
   bool emitting() const { return _emitting; }
   void SetEmitting(bool on) { _emitting = on; }
 
@@ -39,6 +44,7 @@ class TrailRenderer : public Renderer {
   void Clear() { _samples.clear(); }
   /// Recorded points, oldest first (the object's current position is not among them).
   int positionCount() const { return static_cast<int>(_samples.size()); }
+  /// The recorded point at `index`; the origin outside 0..positionCount()-1.
   Vec3 GetPosition(int index) const;
 
   void OnEnable() override;

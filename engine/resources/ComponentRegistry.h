@@ -55,6 +55,7 @@ struct ComponentTypeInfo {
   std::string name;
   std::function<std::unique_ptr<Component>()> create;
   std::vector<FieldInfo> fields;
+  /// The field of that name, or nullptr.
   const FieldInfo* FindField(std::string_view field) const {
     for (const auto& f : fields)
       if (f.name == field) return &f;
@@ -75,15 +76,18 @@ struct IsRef : std::false_type {};
 template <class T>
 struct IsRef<Ref<T>> : std::true_type {};
 
+/// Shared readers of the field kinds; on false `error` says what was found instead.
 bool ReadNumber(const JsonValue& v, double& out, std::string& error);
 bool ReadFloats(const JsonValue& v, float* out, int count, const char* const* names, std::string& error);
 bool ReadColor(const JsonValue& v, Color& out, std::string& error);
+/// Resolves {"ref": path} (and its "type" into `typeName`); `isNull` for a null value.
 GameObject* ReadObjectRef(const JsonValue& v, FieldContext& ctx, std::string& error, bool& isNull,
                           std::string* typeName);
 }  // namespace detail
 
 template <>
 struct FieldReader<bool> {
+  /// true/false, or a number (non-zero is true).
   static bool Read(const JsonValue& v, FieldContext&, bool& out, std::string& error) {
     if (v.IsBool()) return out = v.AsBool(), true;
     if (v.IsNumber()) return out = v.AsNumber() != 0, true;
@@ -94,6 +98,7 @@ struct FieldReader<bool> {
 
 template <>
 struct FieldReader<std::string> {
+  /// A string, {"asset": path}, or null for empty.
   static bool Read(const JsonValue& v, FieldContext&, std::string& out, std::string& error) {
     if (v.IsString()) return out = v.AsString(), true;
     if (v.IsNull()) return out.clear(), true;
@@ -105,6 +110,7 @@ struct FieldReader<std::string> {
 
 template <>
 struct FieldReader<Vec2> {
+  /// [x, y] or {"x": .., "y": ..}.
   static bool Read(const JsonValue& v, FieldContext&, Vec2& out, std::string& error) {
     static const char* const kNames[] = {"x", "y"};
     return detail::ReadFloats(v, &out.x, 2, kNames, error);
@@ -112,6 +118,7 @@ struct FieldReader<Vec2> {
 };
 template <>
 struct FieldReader<Vec3> {
+  /// [x, y, z] or {"x": .., "y": .., "z": ..}.
   static bool Read(const JsonValue& v, FieldContext&, Vec3& out, std::string& error) {
     static const char* const kNames[] = {"x", "y", "z"};
     return detail::ReadFloats(v, &out.x, 3, kNames, error);
@@ -119,6 +126,7 @@ struct FieldReader<Vec3> {
 };
 template <>
 struct FieldReader<Vec4> {
+  /// [x, y, z, w] or {"x": .., ..}.
   static bool Read(const JsonValue& v, FieldContext&, Vec4& out, std::string& error) {
     static const char* const kNames[] = {"x", "y", "z", "w"};
     return detail::ReadFloats(v, &out.x, 4, kNames, error);
@@ -126,6 +134,7 @@ struct FieldReader<Vec4> {
 };
 template <>
 struct FieldReader<Quat> {
+  /// Euler degrees [x, y, z] (or {"x": ..}).
   static bool Read(const JsonValue& v, FieldContext&, Quat& out, std::string& error) {
     static const char* const kNames[] = {"x", "y", "z"};
     Vec3 euler;
@@ -136,6 +145,7 @@ struct FieldReader<Quat> {
 };
 template <>
 struct FieldReader<Color> {
+  /// [r, g, b, a] in 0..1, or "#RRGGBB[AA]".
   static bool Read(const JsonValue& v, FieldContext&, Color& out, std::string& error) {
     return detail::ReadColor(v, out, error);
   }
@@ -144,6 +154,7 @@ struct FieldReader<Color> {
 template <class T>
   requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
 struct FieldReader<T> {
+  /// A number; integers refuse a fraction.
   static bool Read(const JsonValue& v, FieldContext&, T& out, std::string& error) {
     double d;
     if (!detail::ReadNumber(v, d, error)) return false;
@@ -161,6 +172,7 @@ struct FieldReader<T> {
 template <class T>
   requires std::is_enum_v<T>
 struct FieldReader<T> {
+  /// The enum's number (names go through ComponentType::Enum).
   static bool Read(const JsonValue& v, FieldContext&, T& out, std::string& error) {
     double d;
     if (!detail::ReadNumber(v, d, error)) return false;
@@ -171,6 +183,7 @@ struct FieldReader<T> {
 
 template <class T>
 struct FieldReader<std::vector<T>> {
+  /// An array of T (null for empty); the error names the bad item.
   static bool Read(const JsonValue& v, FieldContext& ctx, std::vector<T>& out, std::string& error) {
     if (v.IsNull()) return out.clear(), true;
     if (!v.IsArray()) {
@@ -193,6 +206,7 @@ struct FieldReader<std::vector<T>> {
 
 template <>
 struct FieldReader<Ref<GameObject>> {
+  /// {"ref": path} from the template root; null for none.
   static bool Read(const JsonValue& v, FieldContext& ctx, Ref<GameObject>& out, std::string& error) {
     bool isNull = false;
     GameObject* go = detail::ReadObjectRef(v, ctx, error, isNull, nullptr);
@@ -206,6 +220,7 @@ struct FieldReader<Ref<GameObject>> {
 template <class C>
   requires std::is_base_of_v<Component, C>
 struct FieldReader<Ref<C>> {
+  /// The first C on the referenced object (of the class named by "type", when given).
   static bool Read(const JsonValue& v, FieldContext& ctx, Ref<C>& out, std::string& error) {
     bool isNull = false;
     std::string typeName;
@@ -233,6 +248,7 @@ struct FieldReader<Ref<C>> {
 template <class T>
 class ComponentType {
  public:
+  /// Describes the fields of `info`; lives only during Register.
   explicit ComponentType(ComponentTypeInfo& info) : _info(info) {}
 
   /// A member written straight from content. `check`, when given, returns an
@@ -291,8 +307,10 @@ class ComponentType {
 
 class ComponentRegistry {
  public:
+  /// The one registry, filled by TIPTOE_REGISTER_COMPONENT before main.
   static ComponentRegistry& Instance();
 
+  /// Adds T under `name`; false (logged) when the name is taken.
   template <class T>
   bool Register(std::string name, std::function<void(ComponentType<T>&)> describe) {
     auto info = std::make_unique<ComponentTypeInfo>();
@@ -303,7 +321,9 @@ class ComponentRegistry {
     return Add(std::move(info));
   }
 
+  /// The type registered under `name`, or nullptr.
   const ComponentTypeInfo* Find(std::string_view name) const;
+  /// Every registered name, sorted.
   std::vector<std::string> Names() const;
 
  private:

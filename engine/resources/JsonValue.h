@@ -16,12 +16,14 @@ class JsonValue {
   using Member = std::pair<std::string, JsonValue>;
 
   JsonValue() = default;
+  /// Values of one type; an array or object starts empty.
   static JsonValue MakeBool(bool b);
   static JsonValue MakeNumber(double d);
   static JsonValue MakeString(std::string s);
   static JsonValue MakeArray();
   static JsonValue MakeObject();
 
+  /// A default value is Null.
   Type type() const { return _type; }
   bool IsNull() const { return _type == Type::Null; }
   bool IsBool() const { return _type == Type::Bool; }
@@ -30,6 +32,7 @@ class JsonValue {
   bool IsArray() const { return _type == Type::Array; }
   bool IsObject() const { return _type == Type::Object; }
 
+  /// The value as that type; false, 0, empty for another type.
   bool AsBool() const { return _bool; }
   double AsNumber() const { return _number; }
   const std::string& AsString() const { return _string; }
@@ -43,6 +46,7 @@ class JsonValue {
   JsonValue* Get(std::string_view name);
   /// Adds or replaces a member.
   void Set(std::string name, JsonValue value);
+  /// Appends an item to an array.
   void Push(JsonValue value) { _items.push_back(std::move(value)); }
 
   /// Typed reads with a fallback for missing members or other types.
@@ -50,6 +54,7 @@ class JsonValue {
   double GetNumber(std::string_view name, double fallback = 0) const;
   bool GetBool(std::string_view name, bool fallback = false) const;
 
+  /// "null", "bool", "number", "string", "array" or "object", for messages.
   static const char* TypeName(Type t);
 
   /// Parses text; on failure returns none and sets `error` to a message with

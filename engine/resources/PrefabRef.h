@@ -13,9 +13,12 @@ namespace tiptoe {
 class PrefabRef {
  public:
   PrefabRef() = default;
+  /// A template's resource path; loaded only when used.
   explicit PrefabRef(std::string path) : _path(std::move(path)) {}
 
+  /// The template's resource path; empty for none.
   const std::string& path() const { return _path; }
+  /// True when no template is named.
   bool empty() const { return _path.empty(); }
   explicit operator bool() const { return !_path.empty(); }
   /// A stable key for pools: the same path always gives the same number.
@@ -33,6 +36,7 @@ class PrefabRef {
 
 template <>
 struct FieldReader<PrefabRef> {
+  /// Written as a string field: a path or {"asset": path}.
   static bool Read(const JsonValue& v, FieldContext& ctx, PrefabRef& out, std::string& error) {
     std::string path;
     if (!FieldReader<std::string>::Read(v, ctx, path, error)) return false;

@@ -17,6 +17,7 @@ class Resources {
   /// that is set, else FindRoot of the running program's folder, so the game
   /// runs from any working folder.
   static void SetRoot(const std::filesystem::path& root);
+  /// The content folder in use.
   static const std::filesystem::path& Root();
   /// The content tree beside a program in `programDir`: resources/ next to it
   /// (an unpacked folder), the installed share/tiptoe/resources (from bin/),
@@ -33,6 +34,7 @@ class Resources {
   /// caller decides whether that is an error and how to report it.
   static std::optional<std::string> LoadText(std::string_view resourcePath,
                                              std::string_view extension = ".json");
+  /// True when the resource's file exists.
   static bool Exists(std::string_view resourcePath, std::string_view extension = ".json");
 };
 

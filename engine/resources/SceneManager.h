@@ -22,9 +22,11 @@ class AsyncOperation {
  public:
   /// 0 when queued, 0.5 once the scene file is parsed, 1 when its objects exist.
   float progress() const { return _progress; }
+  /// True once the load has finished, succeeded or not.
   bool isDone() const { return _done; }
   /// False when the scene file was missing or malformed (then done with progress 1).
   bool succeeded() const { return _succeeded; }
+  /// The loaded scene; nullptr until done, or after a failure.
   Scene* scene() const { return _scene; }
 
  private:
@@ -46,6 +48,7 @@ class SceneManager : public WorldSystem {
   /// Loads at once (tests and start-up).
   static Scene* LoadScene(std::string_view name, LoadSceneMode mode);
 
+  /// Advances every pending load one stage.
   void BeginFrame(World& world) override;
 
  private:

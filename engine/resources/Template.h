@@ -71,13 +71,16 @@ class Templates {
   /// "<name>(Clone)", with the template's pose as its local pose. Awake and
   /// OnEnable run once the whole tree exists with every field set.
   static GameObject* Instantiate(std::string_view path, Transform* parent = nullptr);
+  /// The same from a template already loaded.
   static GameObject* Instantiate(const Template& t, Transform* parent = nullptr);
   /// Builds a node tree without the "(Clone)" rename (scene loading).
   static GameObject* Build(const Template& t, const TemplateNode& node, Transform* parent, bool rename);
 
   /// Strict: unknown types or fields are errors (tests); otherwise warnings.
   static void SetStrict(bool strict);
+  /// Whether unknown types and fields are errors.
   static bool Strict();
+  /// Forgets every parsed template (the next Load parses again).
   static void ClearCache();
 };
 

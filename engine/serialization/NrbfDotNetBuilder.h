@@ -26,6 +26,7 @@ class NrbfDotNetBuilder {
   /// The graph must outlive the builder.
   explicit NrbfDotNetBuilder(NrbfGraph& graph) : _graph(graph) {}
 
+  /// The graph the builder adds to.
   NrbfGraph& graph() { return _graph; }
 
   /// A List<item> holding `items` (values of the item type: primitives,

@@ -32,6 +32,7 @@ struct NrbfDotNetType {
   bool isSystem = false;
   bool isEnum = false;
 
+  /// The built-in types: a primitive, System.String, System.Object.
   static NrbfDotNetType Primitive(NrbfPrimitiveType type);
   static NrbfDotNetType String();
   static NrbfDotNetType Object();

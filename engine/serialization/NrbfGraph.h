@@ -5,6 +5,7 @@
 // shared and cyclic references need no ownership tricks. The reader builds one
 // from a stream, the writer lays one out, and game code maps its own records
 // onto one.
+#include <cassert>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -77,6 +78,7 @@ class NrbfGraph {
   /// Adds a class even when an equal one exists (the reader keeps a stream's records as they are).
   uint32_t AppendClass(NrbfClassInfo info);
 
+  /// A string object holding `text` (UTF-8).
   NrbfValue AddString(std::string text);
   /// A class object; `values` must hold one value per member of the class.
   NrbfValue AddObject(uint32_t classIndex, std::vector<NrbfValue> values, bool isValueType = false);
@@ -86,16 +88,36 @@ class NrbfGraph {
   /// A decimal primitive with the given text ("4310865659943.575646355933126").
   NrbfValue AddDecimal(std::string text);
 
+  /// The value the stream's header names as its root.
   void SetRoot(NrbfValue root) { _root = root; }
   const NrbfValue& root() const { return _root; }
 
+  /// Every object and class, in the order added.
   const std::vector<NrbfObject>& objects() const { return _objects; }
   const std::vector<NrbfClassInfo>& classes() const { return _classes; }
-  const NrbfObject& object(uint32_t index) const { return _objects[index]; }
-  const NrbfClassInfo& classInfo(uint32_t index) const { return _classes[index]; }
-  const NrbfArrayInfo& arrayInfo(uint32_t index) const { return _arrays[index]; }
-  const std::string& string(uint32_t index) const { return _strings[index]; }
-  const std::string& decimalText(const NrbfValue& v) const { return _decimals[v.decimalIndex()]; }
+  /// Records by index; the index must be in range (ObjectOf and the other
+  /// lookups below check it for values read from a stream).
+  const NrbfObject& object(uint32_t index) const {
+    assert(index < _objects.size());
+    return _objects[index];
+  }
+  const NrbfClassInfo& classInfo(uint32_t index) const {
+    assert(index < _classes.size());
+    return _classes[index];
+  }
+  const NrbfArrayInfo& arrayInfo(uint32_t index) const {
+    assert(index < _arrays.size());
+    return _arrays[index];
+  }
+  const std::string& string(uint32_t index) const {
+    assert(index < _strings.size());
+    return _strings[index];
+  }
+  /// The text of a Decimal value made by AddDecimal.
+  const std::string& decimalText(const NrbfValue& v) const {
+    assert(v.Is(NrbfPrimitiveType::Decimal) && v.decimalIndex() < _decimals.size());
+    return _decimals[v.decimalIndex()];
+  }
 
   /// The object a value refers to; nullptr for nulls, primitives and bad indices.
   const NrbfObject* ObjectOf(const NrbfValue& v) const;
@@ -109,6 +131,7 @@ class NrbfGraph {
   /// not a class object or its class has no such member.
   const NrbfValue* Member(const NrbfValue& v, std::string_view member) const;
 
+  /// Sizes of the tables the indexed lookups read.
   size_t decimalCount() const { return _decimals.size(); }
   size_t stringCount() const { return _strings.size(); }
   size_t arrayCount() const { return _arrays.size(); }

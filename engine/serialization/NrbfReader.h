@@ -71,8 +71,11 @@ class NrbfReader {
   /// (negative for structs), so near ids live in arrays; far ones in a hash map.
   class IdTable {
    public:
+    /// The index stored for `id`; false when none.
     bool Find(int32_t id, uint32_t& value) const;
+    /// Stores (or replaces) the index for `id`.
     void Set(int32_t id, uint32_t value);
+    /// Calls f(id, index) for every stored id.
     template <class F>
     void ForEach(F f) const {
       for (size_t i = 0; i < _positive.size(); ++i)

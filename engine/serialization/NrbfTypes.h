@@ -111,6 +111,7 @@ struct NrbfTypeInfo {
   /// For Class: the name of the library (assembly) record that holds the type.
   std::string libraryName;
 
+  /// Descriptors of each binary type; class names are full .NET type names.
   static NrbfTypeInfo Primitive(NrbfPrimitiveType t) { return {NrbfBinaryType::Primitive, t, {}, {}}; }
   static NrbfTypeInfo String() { return {NrbfBinaryType::String, NrbfPrimitiveType::None, {}, {}}; }
   static NrbfTypeInfo Object() { return {NrbfBinaryType::Object, NrbfPrimitiveType::None, {}, {}}; }

@@ -15,12 +15,14 @@ class NrbfValue {
 
   /// A null.
   NrbfValue() = default;
+  /// A reference to the graph's object at `objectIndex`.
   static NrbfValue Object(uint32_t objectIndex) {
     NrbfValue v;
     v._kind = Kind::Object;
     v._index = objectIndex;
     return v;
   }
+  /// Primitives of each .NET type, held by value.
   static NrbfValue Boolean(bool b) { return Make(NrbfPrimitiveType::Boolean, b ? 1 : 0); }
   static NrbfValue Byte(uint8_t x) { return Make(NrbfPrimitiveType::Byte, x); }
   static NrbfValue SByte(int8_t x) { return Make(NrbfPrimitiveType::SByte, static_cast<uint64_t>(int64_t{x})); }
@@ -55,6 +57,7 @@ class NrbfValue {
   /// The zero of a primitive type (0, false, 0.0, '\0'); Decimal zero needs a graph and is not made here.
   static NrbfValue Zero(NrbfPrimitiveType t) { return Make(t, 0); }
 
+  /// Null, primitive or object reference.
   Kind kind() const { return _kind; }
   bool IsNull() const { return _kind == Kind::Null; }
   bool IsPrimitive() const { return _kind == Kind::Primitive; }
@@ -63,12 +66,14 @@ class NrbfValue {
   NrbfPrimitiveType primitiveType() const { return _type; }
   bool Is(NrbfPrimitiveType t) const { return _kind == Kind::Primitive && _type == t; }
 
+  /// Index into the graph's objects (object values) or decimals (Decimal values).
   uint32_t objectIndex() const { return _index; }
   uint32_t decimalIndex() const { return _index; }
   /// The payload: integers sign- or zero-extended, floats as their IEEE bits,
   /// Char as its code point, DateTime and TimeSpan raw.
   uint64_t bits() const { return _bits; }
 
+  /// The payload read as that type; no check of primitiveType.
   bool AsBool() const { return _bits != 0; }
   int64_t AsInt64() const { return static_cast<int64_t>(_bits); }
   int32_t AsInt32() const { return static_cast<int32_t>(_bits); }

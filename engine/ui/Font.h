@@ -43,7 +43,9 @@ class Font {
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
 
+  /// The font file it was loaded from.
   const std::string& file() const { return _file; }
+  /// True when the face has its own glyph for the code point (no fallback box).
   bool HasGlyph(uint32_t codepoint) const;
   /// Pen advance of a character at `size` units (bold adds the emboldening).
   float Advance(uint32_t codepoint, float size, bool bold) const;

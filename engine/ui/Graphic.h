@@ -43,6 +43,7 @@ struct UIMesh {
   void Clear();
   /// Two triangles of an upright rectangle.
   static void AddQuad(UIMeshPart& part, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, const Color& color);
+  /// Vertices over every part.
   size_t VertexCount() const;
 
  private:
@@ -53,6 +54,7 @@ struct UIMesh {
 class IMeshModifier {
  public:
   virtual ~IMeshModifier() = default;
+  /// Edits the quads `graphic` built this frame (an outline, a shadow) before they are drawn.
   virtual void ModifyMesh(UIMesh& mesh, const Graphic& graphic) = 0;
 };
 

@@ -39,6 +39,7 @@ class Image : public Graphic {
   void SetSprite(const std::string& path);
   /// A picture made in code.
   void SetTexture(std::shared_ptr<Texture> texture);
+  /// The picture drawn: the set texture, or the sprite's (loaded on first use); nullptr for none.
   const Texture* texture() const;
   /// A plain opaque colour that is not filled only in part.
   bool CoversRectOpaque() const override;

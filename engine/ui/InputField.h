@@ -21,9 +21,11 @@ class InputField : public Selectable, public IPointerClickHandler {
   /// Raised with the text when an edit ends (Return, or the focus moved on).
   UIEvent<std::string> onEndEdit;
 
+  /// The text typed or set (UTF-8).
   const std::string& text() const { return _text; }
   /// Replaces the text (no onEndEdit).
   void SetText(const std::string& value);
+  /// True while this box has the keyboard focus.
   bool isFocused() const;
   /// Takes the keyboard focus; the box that had it ends its edit.
   void Focus();

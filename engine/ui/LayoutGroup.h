@@ -24,6 +24,7 @@ class LayoutGroup : public Component {
   RectOffset padding;
   TextAnchorAlign childAlignment = TextAnchorAlign::UpperLeft;
 
+  /// Places the active children inside `ownRect` (the group's rectangle, canvas units).
   virtual void SetLayout(const UIRect& ownRect) = 0;
   /// Lays out with the object's current rectangle.
   void LayoutNow();
@@ -46,6 +47,7 @@ class LayoutGroup : public Component {
 namespace tiptoe {
 template <>
 struct FieldReader<RectOffset> {
+  /// [left, right, top, bottom] or {"left": .., ..}.
   static bool Read(const JsonValue& v, FieldContext& ctx, RectOffset& out, std::string& error) {
     static const char* const kNames[] = {"left", "right", "top", "bottom"};
     // Sides the content leaves out keep their value.

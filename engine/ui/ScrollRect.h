@@ -29,9 +29,12 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
   /// Raised with the content's anchored position whenever it moves.
   UIEvent<Vec2> onValueChanged;
 
+  /// Inertia speed of the content, canvas units per second.
   Vec2 velocity() const { return _velocity; }
   void SetVelocity(Vec2 v) { _velocity = v; }
+  /// Ends any inertia at once.
   void StopMovement() { _velocity = Vec2(0); }
+  /// True while a pointer drags the content.
   bool dragging() const { return _dragging; }
 
   void OnBeginDrag(PointerEventData& e) override;

@@ -23,10 +23,13 @@ class Selectable : public Component,
   Color pressedColor = Color(0.784f, 0.784f, 0.784f, 1);
   Color disabledColor = Color(0.784f, 0.784f, 0.784f, 0.5f);
 
+  /// The own flag; not interactable, it ignores pointers and shows disabledColor.
   bool interactable() const { return _interactable; }
+  /// Changes the flag and the tint at once.
   void SetInteractable(bool on);
   /// Interactable, enabled and on an active object.
   bool IsInteractable() const { return _interactable && isActiveAndEnabled(); }
+  /// True while a pointer that went down on it is held.
   bool pressed() const { return _pressed; }
 
   void Awake() override;

@@ -23,12 +23,14 @@ class Slider : public Selectable, public IDragHandler, public IBeginDragHandler 
   bool wholeNumbers = false;
   UIEvent<float> onValueChanged;
 
+  /// Between minValue and maxValue.
   float value() const { return _value; }
   /// Clamped (and rounded for whole numbers); raises onValueChanged when it changes.
   void SetValue(float v) { Set(v, true); }
   void SetValueWithoutNotify(float v) { Set(v, false); }
   /// Stores a value as content wrote it; clamped once the slider wakes.
   void SetRawValue(float v) { _value = v; }
+  /// The value as 0..1 of the range (0 for an empty range).
   float normalizedValue() const;
   void SetNormalizedValue(float n) { SetValue(minValue + (maxValue - minValue) * n); }
 

@@ -54,6 +54,7 @@ class Text : public Graphic {
   bool resizeTextForBestFit = false;
   int resizeTextMinSize = 10;
 
+  /// True for the bold styles.
   bool bold() const { return fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic; }
   /// The face used (the default one when `font` is empty or unreadable).
   std::shared_ptr<Font> ResolveFont() const;
@@ -66,6 +67,7 @@ class Text : public Graphic {
   /// True when the text, at the size it is drawn at, does not fit its rectangle
   /// (more lines than its height holds, or a line wider than its width).
   bool Overflows() const;
+  /// Baseline-to-baseline distance in canvas units at the size used; 0 without a font.
   float lineHeight() const;
   /// Height of all lines wrapped to the current rectangle width, in canvas units.
   float preferredHeight() const;

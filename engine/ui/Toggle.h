@@ -19,11 +19,14 @@ class Toggle : public Selectable, public IPointerClickHandler {
   Ref<Graphic> graphic;
   UIEvent<bool> onValueChanged;
 
+  /// The state shown by the graphic.
   bool isOn() const { return _isOn; }
   /// Sets the state; raises onValueChanged when it changes.
   void SetIsOn(bool on) { Set(on, true); }
   void SetIsOnWithoutNotify(bool on) { Set(on, false); }
+  /// The group that keeps one toggle on; none when free.
   ToggleGroup* group() const { return _group.Get(); }
+  /// Moves the toggle to `group` (none: free), leaving its old group.
   void SetGroup(ToggleGroup* group);
 
   void Awake() override;
@@ -44,9 +47,13 @@ class ToggleGroup : public Component {
  public:
   bool allowSwitchOff = false;
 
+  /// Turns every other toggle of the group off (`toggle` just came on).
   void NotifyToggleOn(Toggle* toggle, bool notify = true);
+  /// True when a toggle of the group is on.
   bool AnyTogglesOn() const;
+  /// Turns every toggle off, even when allowSwitchOff is false.
   void SetAllTogglesOff(bool notify = true);
+  /// The toggles that joined, in joining order.
   const std::vector<Ref<Toggle>>& toggles() const { return _toggles; }
 
  private:

@@ -17,9 +17,13 @@ class UIEvent {
     _listeners.emplace_back(++_nextId, std::move(fn));
     return _nextId;
   }
+  /// Drops the listener AddListener gave `id` for; an unknown id is ignored.
   void RemoveListener(int id) { std::erase_if(_listeners, [id](const auto& l) { return l.first == id; }); }
+  /// Drops every listener.
   void RemoveAllListeners() { _listeners.clear(); }
+  /// Listeners added and not removed.
   size_t size() const { return _listeners.size(); }
+  /// Calls every listener in the order added; a listener may add or remove listeners (the call goes to the list as it was).
   void Invoke(Args... args) const {
     auto copy = _listeners;
     for (auto& [id, fn] : copy)

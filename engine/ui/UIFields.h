@@ -6,6 +6,7 @@
 
 namespace tiptoe {
 
+/// Registers a field a base class B declares, for the registered subclass T.
 template <class T, class B, class M>
   requires std::is_base_of_v<B, T>
 void BaseField(ComponentType<T>& t, std::string name, M B::*member) {
@@ -14,6 +15,7 @@ void BaseField(ComponentType<T>& t, std::string name, M B::*member) {
   });
 }
 
+/// The same for an enum field that also accepts the names in `names`.
 template <class T, class B, class M>
   requires(std::is_base_of_v<B, T> && std::is_enum_v<M>)
 void BaseEnum(ComponentType<T>& t, std::string name, M B::*member, std::vector<std::pair<std::string, int>> names) {

@@ -15,7 +15,9 @@ struct UIMatrix {
   // screen = x * p.x + y * p.y + o
   Vec2 x{1, 0}, y{0, 1}, o{0, 0};
 
+  /// The point `p` mapped to screen space.
   Vec2 Apply(Vec2 p) const { return x * p.x + y * p.y + o; }
+  /// `b` first, then this.
   UIMatrix operator*(const UIMatrix& b) const {
     UIMatrix r;
     r.x = x * b.x.x + y * b.x.y;
@@ -36,7 +38,9 @@ struct UIMatrix {
   /// Screen pixels per canvas unit (the larger axis scale).
   float PixelsPerUnit() const { return std::max(glm::length(x), glm::length(y)); }
 
+  /// Moves by `t`.
   static UIMatrix Translate(Vec2 t) { UIMatrix m; m.o = t; return m; }
+  /// Scales each axis.
   static UIMatrix Scale(Vec2 s) { UIMatrix m; m.x = {s.x, 0}; m.y = {0, s.y}; return m; }
   /// Counter-clockwise on screen for positive degrees.
   static UIMatrix Rotate(float degrees) {
@@ -51,11 +55,14 @@ struct UIMatrix {
 /// An axis-aligned rectangle in some UI space.
 struct UIRect {
   float x = 0, y = 0, width = 0, height = 0;
+  /// Corners, size and centre of the rectangle.
   Vec2 min() const { return {x, y}; }
   Vec2 max() const { return {x + width, y + height}; }
   Vec2 size() const { return {width, height}; }
   Vec2 center() const { return {x + width / 2, y + height / 2}; }
+  /// True on or inside the edges.
   bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+  /// The overlap of two rectangles; zero size when they do not meet.
   static UIRect Intersect(const UIRect& a, const UIRect& b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);

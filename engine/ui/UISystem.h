@@ -43,6 +43,7 @@ class UISystem : public WorldSystem, public OverlaySource {
 
   ~UISystem() override;
 
+  /// Canvases register while enabled; the system never owns them.
   void AddCanvas(Canvas* canvas);
   void RemoveCanvas(Canvas* canvas);
 
@@ -64,11 +65,14 @@ class UISystem : public WorldSystem, public OverlaySource {
   /// Objects whose graphics accept a pointer at `screen`, topmost first,
   /// on the layers of `layerMask`.
   void Raycast(Vec2 screen, std::vector<GameObject*>& out, unsigned layerMask = ~0u);
+  /// The topmost object Raycast finds, or nullptr.
   GameObject* RaycastTop(Vec2 screen, unsigned layerMask = ~0u);
 
   /// Pixels a pressed pointer must move before a drag begins.
   float dragThreshold = 10;
+  /// The object that last received a select event; none when it is gone.
   GameObject* selected() const { return _selected.Get(); }
+  /// Moves the selection to `go` (none clears it), sending select events.
   void SetSelected(GameObject* go, PointerEventData* data = nullptr);
   /// Pointers now down or hovering (tests and diagnostics).
   const std::map<int, PointerEventData>& pointers() const { return _pointers; }
