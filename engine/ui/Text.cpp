@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
@@ -28,10 +29,27 @@ TIPTOE_REGISTER_COMPONENT(Text, [](auto& t) {
 
 namespace {
 
-// Characters a line may break after or before without a space (CJK scripts).
+// Characters a line may break after or before without a space: Chinese and
+// Japanese. Korean is written with spaces between words, so hangul breaks at
+// the spaces as Latin does; a Korean word is never cut in two.
 bool IsCjk(uint32_t c) {
-  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
-         (c >= 0xFF00 && c <= 0xFFEF);
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+// Closing punctuation, small kana and the prolonged sound mark never start a
+// line, whatever script the text before them is in: "환영합니다!" keeps its
+// "!", "見つからない。" its "。".
+bool NoBreakBefore(uint32_t c) {
+  static constexpr std::u32string_view kClosing =
+      U"!),.:;?]}、。，．：；！？）］｝」』】〕〉》〙〗ー々ゝゞヽヾぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ・"
+      U"\u2019\u201D\u2026";
+  return kClosing.find(static_cast<char32_t>(c)) != std::u32string_view::npos;
+}
+
+// Opening brackets never end a line.
+bool NoBreakAfter(uint32_t c) {
+  static constexpr std::u32string_view kOpening = U"([{（［｛「『【〔〈《〘〖\u2018\u201C";
+  return kOpening.find(static_cast<char32_t>(c)) != std::u32string_view::npos;
 }
 
 void Measure(TextLine& line, const Font& font, float size, bool bold) {
@@ -153,16 +171,26 @@ void Text::LayOut(float width, float size, const Font& face, std::vector<TextLin
   const bool b = bold();
   float pen = 0;
   int lastBreak = -1;  // break allowed after this index of the current line
+  int breakBeforeSpace = -1;  // lastBreak as it was before the last space
   for (uint32_t c : DecodeUtf8(text)) {
     if (c == '\r') continue;
     if (c == '\n') {
       newLine();
       pen = 0;
-      lastBreak = -1;
+      lastBreak = breakBeforeSpace = -1;
       continue;
     }
     TextLine* line = &lines[count - 1];
     float adv = face.Advance(c, size, b);
+    if (!line->chars.empty()) {
+      const uint32_t before = line->chars.back();
+      if (NoBreakBefore(c)) {
+        // "Bon retour !": the space before the mark is no place to break either.
+        if (before == ' ' && lastBreak == static_cast<int>(line->chars.size()) - 1) lastBreak = breakBeforeSpace;
+      } else if ((IsCjk(c) || IsCjk(before)) && !NoBreakAfter(before)) {
+        lastBreak = static_cast<int>(line->chars.size()) - 1;
+      }
+    }
     if (wrap && !line->chars.empty() && c != ' ' && pen + adv > width + 1e-3f) {
       TextLine& next = newLine();
       line = &lines[count - 2];  // newLine may have moved the lines
@@ -176,12 +204,14 @@ void Text::LayOut(float width, float size, const Font& face, std::vector<TextLin
       line = &next;
       pen = 0;
       for (uint32_t k : line->chars) pen += face.Advance(k, size, b);
-      lastBreak = -1;
+      lastBreak = breakBeforeSpace = -1;
     }
-    if (IsCjk(c) && !line->chars.empty()) lastBreak = static_cast<int>(line->chars.size()) - 1;
     line->chars.push_back(c);
     pen += adv;
-    if (c == ' ' || IsCjk(c)) lastBreak = static_cast<int>(line->chars.size()) - 1;
+    if (c == ' ') {
+      breakBeforeSpace = lastBreak;
+      lastBreak = static_cast<int>(line->chars.size()) - 1;
+    }
   }
   lines.resize(count);
   for (auto& line : lines) Measure(line, face, size, b);

@@ -6,7 +6,7 @@
 #include "game/services/ZK_SDK.h"
 
 #include "game/data/ZK_CoreData.h"
-#include "game/types/ELanguage.h"
+#include "game/localization/LanguageMgr.h"
 
 namespace tiptoe {
 
@@ -19,27 +19,7 @@ float ZK_Tools::DampenFactor(float dampening, float elapsed) {
   return 1 - std::exp(-dampening * elapsed);
 }
 
-namespace {
-
-ELanguage LanguageOf(SystemLanguage device) {
-  switch (device) {
-    case SystemLanguage::Chinese:
-    case SystemLanguage::ChineseSimplified: return ELanguage::CN;
-    case SystemLanguage::ChineseTraditional: return ELanguage::HK;
-    case SystemLanguage::Japanese: return ELanguage::JA;
-    case SystemLanguage::Korean: return ELanguage::KO;
-    case SystemLanguage::French: return ELanguage::FR;
-    case SystemLanguage::German: return ELanguage::DE;
-    case SystemLanguage::Italian: return ELanguage::IT;
-    case SystemLanguage::Portuguese: return ELanguage::PT;
-    case SystemLanguage::Spanish: return ELanguage::ES;
-    default: return ELanguage::EN;
-  }
-}
-
-}  // namespace
-
-void ZK_Tools::SetLanguage() { ZK_CoreData::instance()->SetLanguage(LanguageOf(Platform::DeviceLanguage())); }
+void ZK_Tools::SetLanguage() { ZK_CoreData::instance()->SetLanguage(LanguageMgr::ForDevice()); }
 
 bool ZK_Tools::IsAD_Douyin(const std::string& adsite) {
   if (!ZK_AD_Logic::instance()->IsAvailableAD(adsite)) return false;

@@ -35,9 +35,8 @@ class ZK_Tools {
     return list;
   }
 
-  /// Sets the archive's Language from the device's system language: Chinese
-  /// and simplified Chinese CN, traditional Chinese HK, Japanese JA, Korean KO,
-  /// French FR, German DE, Italian IT, Portuguese PT, Spanish ES, any other EN.
+  /// Sets the archive's Language from the device's system language
+  /// (LanguageMgr::ForDevice: all ten languages, any other EN).
   static void SetLanguage();
 
   /// A uniformly drawn element; the list must not be empty.

@@ -32,6 +32,11 @@ ELanguage LanguageMgr::ForDevice() {
     case SystemLanguage::ChineseTraditional: return ELanguage::HK;
     case SystemLanguage::Japanese: return ELanguage::JA;
     case SystemLanguage::Korean: return ELanguage::KO;
+    case SystemLanguage::French: return ELanguage::FR;
+    case SystemLanguage::German: return ELanguage::DE;
+    case SystemLanguage::Italian: return ELanguage::IT;
+    case SystemLanguage::Portuguese: return ELanguage::PT;
+    case SystemLanguage::Spanish: return ELanguage::ES;
     default: return ELanguage::EN;
   }
 }

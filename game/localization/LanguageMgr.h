@@ -30,7 +30,11 @@ class LanguageMgr : public Singleton<LanguageMgr> {
   /// loaded form and queues EID_ChangeLanguage with it.
   void SetLanguage(ELanguage value);
 
-  /// The display language for a device language, used only without a loaded archive.
+  /// The language of the device's system language, over all ten: Chinese and
+  /// simplified Chinese CN, traditional Chinese HK, Japanese JA, Korean KO,
+  /// French FR, German DE, Italian IT, Portuguese PT, Spanish ES, any other EN.
+  /// The archive's first start and a run without an archive (a tool, a test)
+  /// both take it from here, so they never disagree.
   static ELanguage ForDevice();
 
  private:

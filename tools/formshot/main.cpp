@@ -3,9 +3,11 @@
 //   formshot --form Test --frames 12 --out loading.png
 //   formshot --form TextSample --data 43 --language Japanese --out texts.png
 // Flags: --form NAME (registry name, default Test), --data N (an int handed to
-// the form), --frames N (default 10), --dt S (0.025), --size WxH (540x960),
-// --language English|Chinese|ChineseTraditional|Japanese|Korean|... (the
-// device language the display language is chosen from), --out FILE.
+// the form), --frames N (default 10), --dt S (0.025), --size WxH (540x960;
+// wider than tall gives the game's square picture between black bars),
+// --language English|Chinese|ChineseTraditional|Japanese|Korean|French|German|
+// Italian|Portuguese|Spanish (the device language, shown as the game shows it
+// on a first start), --out FILE. --help prints this.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -37,9 +39,19 @@ bool ParseLanguage(const std::string& s, SystemLanguage& out) {
   return false;
 }
 
+constexpr const char* kUsage =
+    "usage: formshot [--form NAME] [--data N] [--frames N] [--dt S] [--size WxH] [--language NAME] --out FILE\n"
+    "  --form NAME      the form's registry name (default Test)\n"
+    "  --data N         an int handed to the form when it opens\n"
+    "  --frames N       frames to run before the picture (default 10), --dt S each (default 0.025)\n"
+    "  --size WxH       picture size (default 540x960); wider than tall draws the game's square\n"
+    "                   picture between black bars, as the window does\n"
+    "  --language NAME  English, Chinese, ChineseTraditional, Japanese, Korean, French, German,\n"
+    "                   Italian, Portuguese or Spanish: the device language (default English)\n"
+    "  --out FILE       the PNG to write\n";
+
 int Usage(const char* why) {
-  std::fprintf(stderr, "formshot: %s\nusage: formshot [--form NAME] [--data N] [--frames N] [--dt S] [--size WxH] "
-                       "[--language NAME] --out FILE\n", why);
+  std::fprintf(stderr, "formshot: %s\n%s", why, kUsage);
   return 2;
 }
 
@@ -54,6 +66,7 @@ int main(int argc, char** argv) {
   SystemLanguage language = SystemLanguage::English;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
+    if (a == "--help" || a == "-h") return std::fputs(kUsage, stdout), 0;
     if (i + 1 >= argc) return Usage(("missing value after " + a).c_str());
     std::string v = argv[++i];
     if (a == "--form") form = v;
@@ -74,7 +87,7 @@ int main(int argc, char** argv) {
 
   Layers::Load();
   Platform::SetDeviceLanguage(language);
-  auto display = Display::OpenOffscreen(width, height);
+  auto display = Display::OpenOffscreen(width, height, 0, /*portrait=*/true);
   if (!display) return 1;
   World world;
   world.AddSystem<InputSystem>();

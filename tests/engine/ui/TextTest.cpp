@@ -48,6 +48,55 @@ TEST_F(TextTest, LinesWrapAtSpacesAndBetweenCjkCharacters) {
   EXPECT_EQ(Label("a\nb\nc", 1000)->Layout(1000).size(), 3u);
 }
 
+TEST_F(TextTest, KoreanBreaksOnlyAtSpacesAndClosingMarksNeverStartALine) {
+  // At every width from narrow to wide, as a box of any form may be.
+  struct Case {
+    const char* text;
+    bool spaced;  // words are separated by spaces, so every break falls at one
+  } cases[] = {{"다시 오신 것을 환영합니다!", true},
+               {"더 많은 스토리가 곧 나옵니다", true},
+               {"Bon retour ! Vous avez été repéré !", true},
+               {"透明になって警備員に見つからない。", false},
+               {"「新しい」ストーリーは、近日公開！", false}};
+  const std::u32string closing = U"!。、！？」", opening = U"「";
+  for (const Case& c : cases) {
+    // The widest unit that cannot break: a word with the mark after it ("retour !").
+    std::vector<std::string> units;
+    for (std::string word; const char ch : std::string(c.text) + " ") {
+      if (ch != ' ') {
+        word += ch;
+      } else if (word == "!" && !units.empty()) {
+        units.back() += " !", word.clear();
+      } else {
+        units.push_back(word), word.clear();
+      }
+    }
+    float widest = 0;
+    if (c.spaced)
+      for (const std::string& unit : units) widest = std::max(widest, Label(unit.c_str(), 2000)->preferredWidth());
+    for (float width = std::max(widest, 80.0f); width <= 700; width += 10) {
+      SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(width));
+      auto lines = Label(c.text, width)->Layout(width);
+      std::u32string joined;
+      for (size_t i = 0; i < lines.size(); ++i) {
+        const auto& chars = lines[i].chars;
+        ASSERT_FALSE(chars.empty());
+        if (i > 0) {
+          EXPECT_EQ(closing.find(chars.front()), std::u32string::npos) << "a closing mark starts a line";
+        }
+        if (i + 1 < lines.size()) {
+          EXPECT_EQ(opening.find(chars.back()), std::u32string::npos) << "a line ends on an opening bracket";
+        }
+        if (i > 0 && c.spaced) joined += U' ';
+        joined.append(chars.begin(), chars.end());
+      }
+      std::u32string original;
+      for (uint32_t ch : DecodeUtf8(c.text)) original += static_cast<char32_t>(ch);
+      EXPECT_TRUE(joined == original) << "a break fell inside a word, or a character was lost";
+    }
+  }
+}
+
 TEST_F(TextTest, BestFitShrinksOnlyATextThatWouldOverflowItsBox) {
   // The box is 100 units tall: at 40 two lines fit, three do not.
   struct Case {

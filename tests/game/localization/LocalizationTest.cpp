@@ -31,14 +31,16 @@ class LocalizationTest : public GameFixture {
   std::unique_ptr<ScopedResourceRoot> _scoped;
 };
 
-TEST_F(LocalizationTest, DisplayLanguageFollowsTheDeviceForTheCjkLanguagesOnly) {
+TEST_F(LocalizationTest, WithoutAnArchiveTheDisplayLanguageIsTheDevicesInAllTenLanguages) {
   struct Case {
     SystemLanguage device;
     ELanguage display;
   } cases[] = {{SystemLanguage::Chinese, ELanguage::CN},       {SystemLanguage::ChineseSimplified, ELanguage::CN},
                {SystemLanguage::ChineseTraditional, ELanguage::HK}, {SystemLanguage::Japanese, ELanguage::JA},
-               {SystemLanguage::Korean, ELanguage::KO},        {SystemLanguage::German, ELanguage::EN},
-               {SystemLanguage::French, ELanguage::EN},        {SystemLanguage::Russian, ELanguage::EN}};
+               {SystemLanguage::Korean, ELanguage::KO},        {SystemLanguage::German, ELanguage::DE},
+               {SystemLanguage::French, ELanguage::FR},        {SystemLanguage::Italian, ELanguage::IT},
+               {SystemLanguage::Portuguese, ELanguage::PT},    {SystemLanguage::Spanish, ELanguage::ES},
+               {SystemLanguage::English, ELanguage::EN},       {SystemLanguage::Russian, ELanguage::EN}};
   for (const Case& c : cases) {
     SingletonRegistry::ResetAll();
     DataModule::DataModuleManager::instance()->LoadAllDataModule();
