@@ -71,6 +71,7 @@ class Shader {
   static std::shared_ptr<Shader> Fallback();
   /// Builds a shader from its parts (tests, tools).
   static std::shared_ptr<Shader> FromSource(std::string name, std::string source);
+  /// Forgets every loaded shader (the next Find reads the file again).
   static void ClearCache();
 
   /// From GLSL text without a version line; the render state keeps its defaults.

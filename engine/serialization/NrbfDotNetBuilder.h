@@ -43,6 +43,7 @@ class NrbfDotNetBuilder {
   static NrbfTypeInfo ListMemberType(const NrbfDotNetType& item);
   /// Declared type of a member holding a Dictionary<key, value>.
   static NrbfTypeInfo DictionaryMemberType(const NrbfDotNetType& key, const NrbfDotNetType& value);
+  /// The full .NET class names of List<item> and Dictionary<key, value>, generic arguments included.
   static std::string ListClassName(const NrbfDotNetType& item);
   static std::string DictionaryClassName(const NrbfDotNetType& key, const NrbfDotNetType& value);
 

@@ -82,6 +82,7 @@ class NrbfGraph {
   NrbfValue AddString(std::string text);
   /// A class object; `values` must hold one value per member of the class.
   NrbfValue AddObject(uint32_t classIndex, std::vector<NrbfValue> values, bool isValueType = false);
+  /// An array object; `elements` in row-major order, as many as the lengths in `info` multiply to.
   NrbfValue AddArray(NrbfArrayInfo info, std::vector<NrbfValue> elements);
   /// A one-dimensional primitive array (int[], float[], ...).
   NrbfValue AddPrimitiveArray(NrbfPrimitiveType type, std::vector<NrbfValue> elements);
