@@ -9,37 +9,10 @@ namespace {
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
 bool RayBox(const ColliderGeometry& g, const Vec3& o, const Vec3& d, float& t, Vec3& normal) {
-  Vec3 rel = o - g.center;
-  float tmin = -kInf, tmax = kInf;
-  int entryAxis = -1;
-  float entrySign = 0;
-  bool inside = true;
-  for (int k = 0; k < 3; ++k) {
-    float ol = glm::dot(rel, g.axis[k]);
-    float dl = glm::dot(d, g.axis[k]);
-    float h = g.halfExtents[k];
-    if (std::fabs(ol) >= h) inside = false;
-    if (std::fabs(dl) < 1e-12f) {
-      if (std::fabs(ol) > h) return false;
-      continue;
-    }
-    float inv = 1.f / dl;
-    float t1 = (-h - ol) * inv, t2 = (h - ol) * inv;
-    // Moving along +axis the ray enters through the -axis face.
-    float sign = -1.f;
-    if (t1 > t2) {
-      std::swap(t1, t2);
-      sign = 1.f;
-    }
-    if (t1 > tmin) {
-      tmin = t1;
-      entryAxis = k;
-      entrySign = sign;
-    }
-    if (t2 < tmax) tmax = t2;
-  }
-  if (inside || entryAxis < 0 || tmin > tmax || tmin < 0) return false;
-  t = tmin;
+  const Vec3 local = BoxLocalOrigin(g, o);
+  int entryAxis;
+  float entrySign;
+  if (BoxHoldsOrigin(g, local) || !BoxEntry(g, local, d, t, entryAxis, entrySign)) return false;
   normal = g.axis[entryAxis] * entrySign;
   return true;
 }

@@ -3,8 +3,10 @@
 // exact ray test every query shares. Single ray casts and the batched sight
 // query both end in ColliderGeometry::Raycast and pick the winner with
 // RayHitWins, so they agree bit for bit.
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "engine/math/MathUtil.h"
 #include "engine/physics/RaycastHit.h"
@@ -48,6 +50,56 @@ struct ColliderGeometry {
   /// Same primitive and same dimensions (ignoring the pose).
   bool SameDimensions(const ColliderGeometry& other) const;
 };
+
+/// A box's ray test in three steps, so a query that casts many rays from one
+/// origin works out the origin's part once: the origin in the box's frame,
+/// whether it lies inside (no ray from there hits), and where a unit
+/// `direction` enters (distance `t`, through the face on `axis` `entryAxis`
+/// whose outward normal points along `entrySign`). ColliderGeometry::Raycast
+/// takes the same steps, so both give the same bits.
+inline Vec3 BoxLocalOrigin(const ColliderGeometry& g, const Vec3& origin) {
+  const Vec3 rel = origin - g.center;
+  return Vec3(glm::dot(rel, g.axis[0]), glm::dot(rel, g.axis[1]), glm::dot(rel, g.axis[2]));
+}
+
+inline bool BoxHoldsOrigin(const ColliderGeometry& g, const Vec3& local) {
+  // Written as "not outside on any axis" so that a NaN origin counts as inside and hits nothing.
+  return !(std::fabs(local.x) >= g.halfExtents.x || std::fabs(local.y) >= g.halfExtents.y ||
+           std::fabs(local.z) >= g.halfExtents.z);
+}
+
+inline bool BoxEntry(const ColliderGeometry& g, const Vec3& local, const Vec3& direction, float& t, int& entryAxis,
+                     float& entrySign) {
+  float tmin = -std::numeric_limits<float>::infinity(), tmax = std::numeric_limits<float>::infinity();
+  entryAxis = -1;
+  entrySign = 0;
+  for (int k = 0; k < 3; ++k) {
+    const float ol = local[k];
+    const float dl = glm::dot(direction, g.axis[k]);
+    const float h = g.halfExtents[k];
+    if (std::fabs(dl) < 1e-12f) {
+      if (std::fabs(ol) > h) return false;
+      continue;
+    }
+    const float inv = 1.f / dl;
+    float t1 = (-h - ol) * inv, t2 = (h - ol) * inv;
+    // Moving along +axis the ray enters through the -axis face.
+    float sign = -1.f;
+    if (t1 > t2) {
+      std::swap(t1, t2);
+      sign = 1.f;
+    }
+    if (t1 > tmin) {
+      tmin = t1;
+      entryAxis = k;
+      entrySign = sign;
+    }
+    if (t2 < tmax) tmax = t2;
+  }
+  if (entryAxis < 0 || tmin > tmax || tmin < 0) return false;
+  t = tmin;
+  return true;
+}
 
 /// `direction` made unit length the one way every query does it; false for a
 /// zero or non-finite direction (such a ray hits nothing).

@@ -42,24 +42,27 @@ bool Wedge(const Vec2* p, int n, Vec2& e1, Vec2& e2) {
 int RayFan::Cast(const Vec3& origin, std::span<const Vec3> directions, float maxDistance,
                  std::span<const Candidate> candidates, std::span<RaycastHit> hits) {
   const size_t n = std::min(directions.size(), hits.size());
-  for (size_t i = 0; i < n; ++i) hits[i] = RaycastHit{};
-  if (n == 0 || !(maxDistance >= 0)) return 0;
+  auto none = [&] {
+    for (size_t i = 0; i < n; ++i) hits[i] = RaycastHit{};
+    return 0;
+  };
+  if (n == 0 || !(maxDistance >= 0)) return none();
 
   _unit.resize(n);
   _valid.resize(n);
+  // The fan's plane: spanned by the first direction and the one most apart
+  // from it, found in the same pass that makes the directions unit length.
   int first = -1;
-  for (size_t i = 0; i < n; ++i) {
-    _valid[i] = RayDirection(directions[i], _unit[i]);
-    if (_valid[i] && first < 0) first = static_cast<int>(i);
-  }
-  if (first < 0) return 0;
-
-  // The fan's plane: spanned by the first direction and the one most apart from it.
-  const Vec3 u = _unit[first];
-  Vec3 normal{0};
+  Vec3 u{0}, normal{0};
   float widest = 0;
   for (size_t i = 0; i < n; ++i) {
+    _valid[i] = RayDirection(directions[i], _unit[i]);
     if (!_valid[i]) continue;
+    if (first < 0) {
+      first = static_cast<int>(i);
+      u = _unit[i];
+      continue;
+    }
     Vec3 c = glm::cross(u, _unit[i]);
     float l = glm::dot(c, c);
     if (l > widest) {
@@ -67,6 +70,8 @@ int RayFan::Cast(const Vec3& origin, std::span<const Vec3> directions, float max
       normal = c;
     }
   }
+  if (first < 0) return none();
+
   if (widest < 1e-10f) normal = glm::cross(u, std::fabs(u.y) < 0.9f ? Vectors::kUp : Vectors::kRight);
   normal = glm::normalize(normal);
   const Vec3 v = glm::cross(normal, u);
@@ -95,6 +100,11 @@ int RayFan::Cast(const Vec3& origin, std::span<const Vec3> directions, float max
     p.collider = c.collider;
     p.id = c.id;
     p.all = true;
+    p.box = g.kind == ShapeKind::Box;
+    if (p.box) {
+      p.local = BoxLocalOrigin(g, origin);
+      if (BoxHoldsOrigin(g, p.local)) continue;
+    }
     if (lower > nearLimit) {
       Vec3 corners[8];
       g.BoundsCorners(corners);
@@ -113,18 +123,50 @@ int RayFan::Cast(const Vec3& origin, std::span<const Vec3> directions, float max
   const Prepared* begin = _prepared.data();
   const Prepared* end = begin + _prepared.size();
   for (size_t i = 0; i < n; ++i) {
-    if (!_valid[i]) continue;
+    RaycastHit& hit = hits[i];
+    if (!_valid[i]) {
+      hit = RaycastHit{};
+      continue;
+    }
     const Vec3& d = _unit[i];
     Vec2 flat(glm::dot(d, u), glm::dot(d, v));
     // A ray (nearly) across the plane has no useful direction in it.
     bool useWedges = glm::dot(flat, flat) > 1e-6f;
-    RayWinner winner(maxDistance);
+    // RayWinner's rule, with a box's normal worked out only for the ray's final winner.
+    float bestT = maxDistance;
+    uint32_t bestId = UINT32_MAX;
+    const Prepared* best = nullptr;
+    int bestAxis = 0;
+    float bestSign = 0;
+    Vec3 bestNormal{0};
     for (const Prepared* p = begin; p != end; ++p) {
-      if (p->lower > winner.t) break;
+      if (p->lower > bestT) break;
       if (useWedges && !p->all && (Cross(p->e1, flat) < 0 || Cross(flat, p->e2) < 0)) continue;
-      winner.Consider(*p->geometry, origin, d, p->id, p->collider);
+      float t;
+      if (p->box) {
+        int axis;
+        float sign;
+        if (!BoxEntry(*p->geometry, p->local, d, t, axis, sign) || !RayHitWins(t, p->id, bestT, bestId)) continue;
+        bestAxis = axis;
+        bestSign = sign;
+      } else {
+        Vec3 normal;
+        if (!p->geometry->Raycast(origin, d, t, normal) || !RayHitWins(t, p->id, bestT, bestId)) continue;
+        bestNormal = normal;
+      }
+      bestT = t;
+      bestId = p->id;
+      best = p;
     }
-    if (winner.Fill(origin, d, hits[i])) ++hitCount;
+    if (!best) {
+      hit = RaycastHit{};
+      continue;
+    }
+    hit.collider = best->collider;
+    hit.distance = bestT;
+    hit.point = origin + d * bestT;
+    hit.normal = best->box ? best->geometry->axis[bestAxis] * bestSign : bestNormal;
+    ++hitCount;
   }
   return hitCount;
 }

@@ -8,7 +8,9 @@
 //    plane) that can reach it; candidates out of reach or off the plane go;
 //  - each ray then visits the candidates nearest first, skips those whose
 //    wedge does not hold its direction, and stops as soon as the next lower
-//    bound is beyond its best hit.
+//    bound is beyond its best hit;
+//  - a box's part of the ray test that depends only on the origin is done
+//    once per fan, and a box holding the origin (which no ray hits) goes.
 // Directions that do not share a plane stay correct, only with less culling.
 #include <cstdint>
 #include <span>
@@ -40,6 +42,8 @@ class RayFan {
     float lower;  // no hit on this candidate is nearer than this
     Vec2 e1, e2;  // wedge of in-plane directions that can reach it, e1 clockwise of e2
     bool all;     // no useful wedge: every direction may reach it
+    bool box;     // a box: `local` holds the origin in its frame, worked out once for every ray
+    Vec3 local;
     const ColliderGeometry* geometry;
     Collider* collider;
     uint32_t id;

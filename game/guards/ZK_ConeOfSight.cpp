@@ -50,6 +50,7 @@ void ZK_ConeOfSight::PrepareUnitRays() {
 
 void ZK_ConeOfSight::UpdateViewDepthBuffer() {
   static const unsigned mask = Layers::GetMask({"Character"}) | 0x2200u;
+  static const int characterLayer = LayerOf("Character");
   PrepareUnitRays();
   // Direction i lies at -(i * step + yaw - angle / 2) degrees in the floor's
   // plane: the yaw part is one turn of all of them, then the floor's tilt.
@@ -66,7 +67,7 @@ void ZK_ConeOfSight::UpdateViewDepthBuffer() {
       continue;
     }
     m_aDepthBuffer[i] = hit.distance / _maxDistance;
-    if (unseen && IsOnLayer(hit.gameObject(), "Character")) {
+    if (const GameObject* go = hit.gameObject(); unseen && go && go->layer() == characterLayer) {
       // An unseen agent does not cut the fan; the rest of this sweep keeps last frame's depths.
       m_aDepthBuffer[i] = -1;
       break;

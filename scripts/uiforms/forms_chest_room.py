@@ -62,9 +62,9 @@ FORMS["ChestRoom"] = form("ChestRoom", "UI_IF_ChestRoom", [
     # bottom); the room form shrinks the 3 x 3 grid to fit on a short screen.
     node("BoxRoot", rt((0, 0), (1, 1), (0, -2.5), (0, -905)), [], chests),
     panel("ImgKeyBG", at(0, 330, 520, 120, 0.5, 0), [key_row("KeyRoot", 3, (0, 0), 84, 130, lit=True)]),
-    button("BtnAddKey", at(0, 360, 640, 140, 0.5, 0), ACCENT, "Get 3 more keys", tid=40, ink=INK, anim="Anim/UI/AdButton", active=False),
+    button("BtnAddKey", at(0, 360, 820, 140, 0.5, 0), ACCENT, "Get 3 more keys", tid=40, ink=INK, anim="Anim/UI/AdButton", active=False),
     button("BtnNoThanks", at(0, 200, 500, 100, 0.5, 0), [0, 0, 0, 0], "No Thanks", tid=23, size=48, active=False),
-    button("BtnClose", at(0, 300, 640, 140, 0.5, 0), GOOD, "Continue", tid=22, ink=INK, active=False),
+    button("BtnClose", at(0, 300, 820, 140, 0.5, 0), GOOD, "Continue", tid=22, ink=INK, active=False),
 ])
 
 # Registry names this module adds to the form path table, in table order.

@@ -50,7 +50,7 @@ FORMS["RateUs"] = form("RateUs", "UI_IF_RateUs", [
 
 FORMS["OffLine"] = form("OffLine", "UI_IF_OffLine", [
     panel("Panel", at(0, 0, 860, 800), [
-        label("TextTips", at(0, 240, 760, 200), "Welcome back!", 64, ACCENT, tid=504, bold=True),
+        label("TextTips", at(0, 275, 760, 170), "Welcome back!", 64, ACCENT, tid=504, bold=True),
         icon("ImgCoin", at(0, 95, 140, 140), "Image/Icon/Reward/Gold"),
         label("MultipleText", at(0, 0, 760, 70), "", 52),
         label("MultipleNoadText", at(0, -60, 760, 60), "", 44),

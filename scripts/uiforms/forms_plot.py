@@ -95,7 +95,7 @@ FORMS["GetPlotReward"] = form("GetPlotReward", "UI_IF_GetPlotReward", [
             label("Title", at(0, 470, 820, 110), "Story complete!", 76, ACCENT, tid=42, bold=True),
             icon("ImgPlotIcon", at(0, 260, 260, 260), None),
             label("TextName", at(0, 75, 820, 90), "", 60, bold=True),
-            icon("CoinIcon", at(-150, -60, 110, 110), "Image/Icon/Reward/Gold"),
+            icon("CoinIcon", at(-165, -60, 110, 110), "Image/Icon/Reward/Gold"),
             label("TextCoin", at(60, -60, 320, 120), "+0", 84, ACCENT, bold=True, align="MiddleLeft"),
             label("TextCollected", at(0, -170, 820, 70), "Reward already collected", 46, GOOD, tid=602, active=False),
             button("BtnMultAD", at(0, -290, 620, 150), ACCENT, ink=INK, anim="Anim/UI/AdButton", children=[

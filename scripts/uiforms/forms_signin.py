@@ -61,13 +61,13 @@ ITEMS["ItemTask"] = {"name": "ItemTask", "layer": "UI", "components": [
     at(0, 0, 940, 170), img(TASKING, ray=True),
     reward_cell("UI_Item_ToggleTask", _textProgress="TextProgress", _textCoin="RewardRoot/TextCoin",
                 _ImgSkinIcon="RewardRoot/ImgSkinIcon", _ImgTrailingIcon="RewardRoot/ImgTrailingIcon")], "children": [
-    label("TextDes", at(-200, 28, 480, 70), "", 46, bold=True, align="MiddleLeft"),
-    label("TextProgress", at(-200, -40, 480, 50), "", 38, "#C8D2F0", align="MiddleLeft"),
-    node("RewardRoot", at(150, 0, 200, 150), [], [
+    label("TextDes", at(-215, 28, 450, 70), "", 46, bold=True, align="MiddleLeft"),
+    label("TextProgress", at(-215, -40, 450, 50), "", 38, "#C8D2F0", align="MiddleLeft"),
+    node("RewardRoot", at(190, 0, 200, 150), [], [
         coins("TextCoin", at(30, 0, 160, 90), 48),
         icon("ImgSkinIcon", at(0, 0, 110, 110), None, active=False),
         icon("ImgTrailingIcon", at(0, 0, 110, 110), None, active=False)]),
-    button("BtnGet", at(360, 0, 170, 100), GOOD, active=False,
+    button("BtnGet", at(375, 0, 150, 100), GOOD, active=False,
            children=[label("TextGet", full(), "", 46, INK, bold=True)]),
     icon("ImgCheck", at(370, 0, 90, 90), CHECK_ICON, active=False),
     burst("EffMoney"),

@@ -62,7 +62,7 @@ FORMS["SelectSkin"] = form("SelectSkin", "UI_IF_SelectSkin", [
         button("BtnGetMoneyAD", at(0, -840, 520, 120), GOOD, anim="Anim/UI/AdButton", children=[
             icon("Coin", at(-170, 0, 64, 64), "Image/Icon/Reward/Gold"),
             label("TextGetMoneyAD", at(-72, 0, 110, 70), "+100", 52, INK, bold=True),
-            label("Label", at(112, 0, 244, 70), "Free Coins", 44, INK, tid=25, bold=True)] + ad_badges()),
+            label("Label", at(100, 0, 220, 70), "Free Coins", 44, INK, tid=25, bold=True)] + ad_badges()),
     ]),
     node("TrailingRoot", full(), [], [
         pager("TrailingScrollViewCenter", "TrailingRoot/TrailingScrollViewCenter/TrailingContent", 1, -130),
@@ -107,49 +107,54 @@ FORMS["SelectSkinFocus"] = node("SkinFocus", at(0, 0, 240, 240),
                                 [img([1, 0.85, 0.3, 0.45]), {"type": "Animator", "controller": "Anim/UI/SkinFocus"}])
 
 
-def offer(name, cls, children):
-    f = form(name, cls, [node("Dim", full(), [img(DIM, ray=True)])] + children)
+NO_THANKS_ROOM = 150  # the strip at a panel's foot that holds "No Thanks"
+
+
+def offer(name, cls, height, children):
+    """An offer pop-up: a panel `height` tall holding `children` (placed from
+    its centre as if the panel were that tall), with "No Thanks" in a strip
+    added at its foot. Inside the panel it never sits on the screen behind
+    (the main menu's tap hint shows through the dim)."""
+    for child in children:
+        child["components"][0]["anchoredPosition"][1] += NO_THANKS_ROOM / 2
+    whole = height + NO_THANKS_ROOM
+    close = button("BtnClose", at(0, -whole / 2 + NO_THANKS_ROOM / 2 + 5, 500, 100), [0, 0, 0, 0], "No Thanks", tid=23, size=48)
+    f = form(name, cls, [node("Dim", full(), [img(DIM, ray=True)]),
+                         panel("Panel", at(0, 60 - NO_THANKS_ROOM / 2, 900, whole), children + [close])])
     f["components"].append({"type": "Animator", "controller": "Anim/UI/OfferForm"})
     return f
 
 
 def ad_button(name, y, tid, text, extra=()):
+    # With a coin and an amount before it the label takes the button's right part only.
+    box = at(120, 0, 340, 80) if extra else at(0, 0, 400, 80)
     return button(name, at(0, y, 620, 140), GOOD, anim="Anim/UI/AdButton", children=list(extra) + [
-        label("Label", at(0 if not extra else 90, 0, 400, 80), text, 52, INK, tid=tid, bold=True)] + ad_badges())
-
-
-no_thanks = button("BtnClose", at(0, -620, 500, 100), [0, 0, 0, 0], "No Thanks", tid=23, size=48)
+        label("Label", box, text, 52, INK, tid=tid, bold=True)] + ad_badges())
 
 # ---- the offers that follow a full skin bar, and the trail offer after a try-out
-FORMS["GetDiscountSkin"] = offer("GetDiscountSkin", "UI_IF_GetDiscountSkin", [
-    panel("Panel", at(0, 60, 900, 1160), [
-        label("Title", at(0, 480, 820, 110), "Special Offer", 76, ACCENT, tid=36, bold=True),
-        node("SkinBG", at(0, 180, 420, 420), [plate(CELL, PANEL_PLATE)], [icon("ImgSkinIcon", at(0, 0, 380, 380), None)]),
-        node("Badge", at(280, 350, 210, 210), [img(RED, UI_ICON + "Dot")], [label("TextOff", full(), "50%\nOFF", 52, bold=True)]),
-        icon("Coin", at(-115, -100, 90, 90), "Image/Icon/Reward/Gold"),
-        label("TextCoin", at(85, -100, 260, 100), "0", 76, ACCENT, bold=True, align="MiddleLeft"),
-        button("BtnBuy", at(0, -250, 620, 140), ACCENT, "Buy", tid=37, ink=INK, size=64),
-        ad_button("BtnAD", -420, 25, "Free Coins", [
-            icon("Coin", at(-230, 0, 64, 64), "Image/Icon/Reward/Gold"),
-            label("TextADMoney", at(-120, 0, 150, 80), "+100", 52, INK, bold=True)])]),
-    no_thanks,
+FORMS["GetDiscountSkin"] = offer("GetDiscountSkin", "UI_IF_GetDiscountSkin", 1160, [
+    label("Title", at(0, 480, 820, 110), "Special Offer", 76, ACCENT, tid=36, bold=True),
+    node("SkinBG", at(0, 180, 420, 420), [plate(CELL, PANEL_PLATE)], [icon("ImgSkinIcon", at(0, 0, 380, 380), None)]),
+    node("Badge", at(300, 320, 200, 200), [img(RED, UI_ICON + "Dot")], [label("TextOff", full(), "50%\nOFF", 52, bold=True)]),
+    icon("Coin", at(-115, -100, 90, 90), "Image/Icon/Reward/Gold"),
+    label("TextCoin", at(85, -100, 260, 100), "0", 76, ACCENT, bold=True, align="MiddleLeft"),
+    button("BtnBuy", at(0, -250, 620, 140), ACCENT, "Buy", tid=37, ink=INK, size=64),
+    ad_button("BtnAD", -420, 25, "Free Coins", [
+        icon("Coin", at(-238, 0, 64, 64), "Image/Icon/Reward/Gold"),
+        label("TextADMoney", at(-130, 0, 140, 80), "+100", 52, INK, bold=True)]),
 ])
 
-FORMS["GetSpecialSkin"] = offer("GetSpecialSkin", "UI_IF_GetSpecialSkin", [
-    panel("Panel", at(0, 60, 900, 1000), [
-        label("Title", at(0, 400, 820, 110), "Special Offer", 76, ACCENT, tid=36, bold=True),
-        node("SkinBG", at(0, 80, 460, 460), [plate(CELL, PANEL_PLATE)], [icon("ImgSkinIcon", at(0, 0, 420, 420), None)]),
-        ad_button("BtnAD", -320, 38, "Get it free")]),
-    no_thanks,
+FORMS["GetSpecialSkin"] = offer("GetSpecialSkin", "UI_IF_GetSpecialSkin", 1000, [
+    label("Title", at(0, 400, 820, 110), "Special Offer", 76, ACCENT, tid=36, bold=True),
+    node("SkinBG", at(0, 80, 460, 460), [plate(CELL, PANEL_PLATE)], [icon("ImgSkinIcon", at(0, 0, 420, 420), None)]),
+    ad_button("BtnAD", -320, 38, "Get it free"),
 ])
 
-FORMS["GetTrailing"] = offer("GetTrailing", "UI_IF_GetTrailing", [
-    panel("Panel", at(0, 60, 900, 1000), [
-        label("Title", at(0, 400, 820, 110), "New Trail!", 76, ACCENT, tid=650, bold=True),
-        node("TrailBG", at(0, 110, 400, 400), [plate(CELL, PANEL_PLATE)], [icon("ImgTrailingIcon", at(0, 0, 360, 360), None)]),
-        label("TextTrailingName", at(0, -160, 820, 90), "", 60, bold=True),
-        ad_button("BtnGetTrailing", -320, 38, "Get it free")]),
-    no_thanks,
+FORMS["GetTrailing"] = offer("GetTrailing", "UI_IF_GetTrailing", 1000, [
+    label("Title", at(0, 400, 820, 110), "New Trail!", 76, ACCENT, tid=650, bold=True),
+    node("TrailBG", at(0, 110, 400, 400), [plate(CELL, PANEL_PLATE)], [icon("ImgTrailingIcon", at(0, 0, 360, 360), None)]),
+    label("TextTrailingName", at(0, -160, 820, 90), "", 60, bold=True),
+    ad_button("BtnGetTrailing", -320, 38, "Get it free"),
 ])
 
 # The ad-only offer's template is named for what it does: the skin is got by an ad.

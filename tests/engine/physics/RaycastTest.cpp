@@ -302,6 +302,40 @@ TEST_F(PhysicsTest, FanOfScatteredDirectionsStillEqualsSingleCasts) {
   EXPECT_EQ(fan[11].collider, nullptr);
 }
 
+// A fan from inside a box sees past it (as a guard's view is not blocked by
+// its own body), and every hit it does not fill is cleared, whatever the
+// caller's buffer held before.
+TEST_F(PhysicsTest, FanFromInsideABoxSeesPastItAndClearsEveryMiss) {
+  Box("Body", Vec3(0, 1, 0), Vec3(1, 2, 1), kWall);
+  Box("Wall", Vec3(0, 1, 6), Vec3(4, 2, 1), kWall);
+  const Vec3 origin(0, 1, 0);
+  std::vector<Vec3> dirs;
+  for (int i = 0; i < 64; ++i) {
+    const float a = glm::radians(-60.f + 120.f * i / 63);
+    dirs.push_back(Vec3(std::sin(a), 0, std::cos(a)) * 3.f);
+  }
+  dirs[5] = Vec3(0);
+  RaycastHit stale;
+  stale.collider = reinterpret_cast<Collider*>(&stale);
+  stale.distance = 1;
+  std::vector<RaycastHit> fan(dirs.size(), stale);
+  const int count = Physics::RaycastFan(origin, dirs, fan, 8.f, Physics::kAllLayers);
+  int expected = 0, wall = 0;
+  for (size_t i = 0; i < dirs.size(); ++i) {
+    RaycastHit single;
+    expected += Physics::Raycast(origin, dirs[i], single, 8.f, Physics::kAllLayers);
+    ASSERT_EQ(fan[i].collider, single.collider) << i;
+    ASSERT_EQ(fan[i].distance, single.distance) << i;
+    ASSERT_EQ(fan[i].point, single.point) << i;
+    ASSERT_EQ(fan[i].normal, single.normal) << i;
+    wall += fan[i].collider && fan[i].gameObject()->name() == "Wall";
+  }
+  EXPECT_EQ(count, expected);
+  EXPECT_GT(wall, 0);
+  EXPECT_LT(count, static_cast<int>(dirs.size()));
+  EXPECT_EQ(fan[5].collider, nullptr);
+}
+
 TEST(PhysicsWithoutWorld, QueriesHitNothing) {
   World world;
   GameObject* wall = GameObject::Create("Wall");

@@ -2,15 +2,20 @@
 // (540 x 960), a tablet (600 x 800), a tall phone (1080 x 2400) and a
 // landscape window (960 x 540, drawn as a 540 x 540 frame between bars). No
 // control may leave the screen and no two controls of a form may overlap,
-// unless one holds the other.
+// unless one holds the other; no label's drawn text may run into another
+// label's or into an icon that does not hold it.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "game/SUIFW/UIManager.h"
 #include "game/screens/UI_Diplomats.h"
 #include "tests/support/CaseFields.h"
+#include "tests/support/DeviceLanguages.h"
 #include "tests/support/ScreensFixture.h"
 
 namespace tiptoe::test {
@@ -48,12 +53,39 @@ bool VisibleBox(GameObject* go, Box& out) {
   return out.max.x > out.min.x && out.max.y > out.min.y;
 }
 
+// The part of a label's rectangle its text covers, in screen pixels: the
+// widest line across, the lines from the first's top to the last's foot,
+// placed by the alignment (the default face's ascent and descent come to
+// about the font size).
+Box InkBox(const Text* t) {
+  const UIRect r = t->GetComponent<RectTransform>()->rect();
+  const auto& lines = t->CachedLayout(r.width);
+  float w = 0;
+  for (const TextLine& line : lines) w = std::max(w, line.width);
+  const float h = (static_cast<float>(lines.size()) - 1) * t->lineHeight() + static_cast<float>(t->usedFontSize());
+  const int a = static_cast<int>(t->alignment);
+  const float u = w / r.width, v = h / r.height;
+  const float u0 = a % 3 == 0 ? 0 : a % 3 == 1 ? (1 - u) / 2 : 1 - u;
+  const float v0 = a / 3 == 0 ? 1 - v : a / 3 == 1 ? (1 - v) / 2 : 0;
+  Vec2 c[4];  // bottom left, top left, top right, bottom right
+  t->GetComponent<RectTransform>()->GetScreenCorners(c);
+  const auto point = [&](float x, float y) { return c[0] + x * (c[3] - c[0]) + y * (c[1] - c[0]); };
+  const Vec2 p = point(u0, v0), q = point(u0 + u, v0 + v);
+  return {glm::min(p, q), glm::max(p, q)};
+}
+
+// An icon is a whole picture (a coin, a skin), drawn opaque; plates, glows and
+// hit areas are not.
+bool IsIcon(const Image* image) {
+  return image->type == ImageType::Simple && !image->sprite.empty() && image->color.a > 0.99f;
+}
+
 bool IsAncestor(const Transform* a, const Transform* b) {
   for (const Transform* t = b->parent(); t; t = t->parent())
     if (t == a) return true;
   return false;
 }
-class FormLayoutTest : public ScreensFixture, public ::testing::WithParamInterface<Shape> {
+class FormLayoutTest : public ScreensFixture, public ::testing::WithParamInterface<std::tuple<Shape, LanguageCase>> {
  protected:
   /// What is wrong with `form` as it stands now, one line each.
   std::string Faults(const std::string& form) {
@@ -86,12 +118,69 @@ class FormLayoutTest : public ScreensFixture, public ::testing::WithParamInterfa
           out += "  " + name + " overlaps " + PathUnder(root->transform(), controls[j]->transform()) + "\n";
       }
     }
+    out += InkFaults(form, root);
+    return out;
+  }
+
+  /// Labels whose text runs into another label's text or into an icon.
+  std::string InkFaults(const std::string& form, GameObject* root) {
+    struct Drawn {
+      GameObject* go;
+      Box box;
+      bool text;
+    };
+    std::vector<Drawn> drawn;
+    // In drawing order: a label that an opaque plate drawn after it covers
+    // whole is hidden on purpose (the plot cell's progress under its lock).
+    const std::vector<Graphic*> graphics = root->GetComponentsInChildren<Graphic>();
+    const auto covered = [&](size_t index, const Box& ink) {
+      for (size_t k = index + 1; k < graphics.size(); ++k) {
+        auto* plate = dynamic_cast<Image*>(graphics[k]);
+        Box box;
+        if (!plate || plate->color.a < 0.99f || !plate->isActiveAndEnabled() ||
+            IsAncestor(plate->transform(), graphics[index]->transform()) || !VisibleBox(plate->gameObject(), box))
+          continue;
+        if (box.min.x <= ink.min.x && box.min.y <= ink.min.y && box.max.x >= ink.max.x && box.max.y >= ink.max.y)
+          return true;
+      }
+      return false;
+    };
+    for (size_t i = 0; i < graphics.size(); ++i) {
+      Box visible;
+      if (!graphics[i]->isActiveAndEnabled() || !VisibleBox(graphics[i]->gameObject(), visible)) continue;
+      if (auto* t = dynamic_cast<Text*>(graphics[i])) {
+        if (t->text.empty() || t->color.a < 0.05f) continue;
+        const Box ink = InkBox(t);
+        const Box shown{glm::max(ink.min, visible.min), glm::min(ink.max, visible.max)};
+        if (!covered(i, shown)) drawn.push_back({t->gameObject(), shown, true});
+      } else if (auto* image = dynamic_cast<Image*>(graphics[i]); image && IsIcon(image)) {
+        drawn.push_back({image->gameObject(), visible, false});
+      }
+    }
+    std::string out;
+    constexpr float kSlack = 2;  // pixels
+    for (size_t i = 0; i < drawn.size(); ++i) {
+      if (!drawn[i].text) continue;
+      for (size_t j = 0; j < drawn.size(); ++j) {
+        if (i == j || (drawn[j].text && j < i)) continue;
+        const Transform *a = drawn[i].go->transform(), *b = drawn[j].go->transform();
+        if (a == b || IsAncestor(a, b) || IsAncestor(b, a)) continue;
+        const Box &p = drawn[i].box, &q = drawn[j].box;
+        const float ox = std::min(p.max.x, q.max.x) - std::max(p.min.x, q.min.x);
+        const float oy = std::min(p.max.y, q.max.y) - std::max(p.min.y, q.min.y);
+        if (ox > kSlack && oy > kSlack)
+          out += "  " + form + PathUnder(root->transform(), a) + " \"" + drawn[i].go->GetComponent<Text>()->text +
+                 "\" runs into " + PathUnder(root->transform(), b) + "\n";
+      }
+    }
     return out;
   }
 };
 
 TEST_P(FormLayoutTest, NoControlLeavesTheScreenOrCoversAnother) {
-  Screen::Set(GetParam().width, GetParam().height, 0);
+  const auto& [shape, language] = GetParam();
+  Screen::Set(shape.width, shape.height, 0);
+  Platform::SetDeviceLanguage(language.device);
   BootOnScreens();
   std::string faults;
   for (const auto& [form, path] : UIManager::GetInstance()->formsPaths()) {
@@ -109,10 +198,14 @@ TEST_P(FormLayoutTest, NoControlLeavesTheScreenOrCoversAnother) {
   EXPECT_TRUE(faults.empty()) << faults;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, FormLayoutTest,
-                         ::testing::Values(Shape{"Phone", 540, 960}, Shape{"Tablet", 600, 800},
-                                           Shape{"TallPhone", 1080, 2400}, Shape{"Landscape", 540, 540}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    ShapesAndLanguages, FormLayoutTest,
+    ::testing::Combine(::testing::Values(Shape{"Phone", 540, 960}, Shape{"Tablet", 600, 800},
+                                         Shape{"TallPhone", 1080, 2400}, Shape{"Landscape", 540, 540}),
+                       ::testing::ValuesIn(DeviceLanguages())),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
 
 }  // namespace
 }  // namespace tiptoe::test

@@ -7,19 +7,11 @@
 #include "engine/ui/Text.h"
 #include "game/SUIFW/UIManager.h"
 #include "game/screens/UI_Diplomats.h"
-#include "tests/support/CaseFields.h"
+#include "tests/support/DeviceLanguages.h"
 #include "tests/support/ScreensFixture.h"
 
 namespace tiptoe::test {
 namespace {
-
-struct LanguageCase {
-  const char* name;
-  SystemLanguage device;
-};
-void PrintTo(const LanguageCase& c, std::ostream* os) {
-  CaseFields(os).Field("name", c.name).Field("device", c.device);
-}
 
 class TextFitTest : public ScreensFixture, public ::testing::WithParamInterface<LanguageCase> {};
 
@@ -45,17 +37,7 @@ TEST_P(TextFitTest, NoLabelOfAnyFormSpillsOutOfItsBox) {
   EXPECT_TRUE(spilled.empty()) << "labels outside their boxes:\n" << spilled;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest,
-                         ::testing::Values(LanguageCase{"EN", SystemLanguage::English},
-                                           LanguageCase{"CN", SystemLanguage::ChineseSimplified},
-                                           LanguageCase{"HK", SystemLanguage::ChineseTraditional},
-                                           LanguageCase{"JA", SystemLanguage::Japanese},
-                                           LanguageCase{"KO", SystemLanguage::Korean},
-                                           LanguageCase{"FR", SystemLanguage::French},
-                                           LanguageCase{"DE", SystemLanguage::German},
-                                           LanguageCase{"IT", SystemLanguage::Italian},
-                                           LanguageCase{"PT", SystemLanguage::Portuguese},
-                                           LanguageCase{"ES", SystemLanguage::Spanish}),
+INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest, ::testing::ValuesIn(DeviceLanguages()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
