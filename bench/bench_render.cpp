@@ -6,9 +6,11 @@
 // be none. Skips (with a message) where no GL context can be made.
 //
 // Which level is heaviest changes as levels are added, so by default every
-// shipped floor (main line and plot packages) is played for a moment first
-// and the slowest one is benchmarked; `--floor=NAME` (a floor name such as
-// c1_l10 or dark_01) names it instead and skips the search.
+// shipped floor (main line and plot packages) is played for a moment first,
+// at two render threads and at all cores (a child process each), a line per
+// floor with its frame times, draws, draw calls and program switches, and
+// the slowest at two threads is benchmarked; `--floor=NAME` (a floor name
+// such as c1_l10 or dark_01) names it instead and skips the sweep.
 
 #include <benchmark/benchmark.h>
 
@@ -21,9 +23,12 @@
 #include <new>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/platform/Display.h"
 #include "engine/render/RenderSystem.h"
@@ -114,44 +119,118 @@ double ProcessCpuMs() {
   return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-3;
 }
 
-/// The floor to benchmark: the one named by --floor, else the slowest to draw.
-/// The CPU time beside it (the renderer's threads included) is shown too.
+/// One floor's figures from the sweep, in one process at one render thread count.
+struct FloorFigures {
+  char floor[32] = {};
+  double ms = 0;     ///< median frame, the better of two rounds
+  double cpuMs = 0;  ///< process CPU per frame, the renderer's threads included
+  int draws = 0, drawCalls = 0, programSwitches = 0;
+  long allocations = 0;  ///< over the 15 timed frames
+  bool ended = false;    ///< the run left Playing: not a level frame
+};
+
+/// Plays every shipped floor for a moment, twice, and keeps each floor's
+/// faster round, so a moment of load from elsewhere on the machine does not
+/// pick the floor.
+std::vector<FloorFigures> SweepFloors() {
+  const std::vector<Candidate> floors = ShippedFloors();
+  std::vector<FloorFigures> out(floors.size());
+  for (size_t f = 0; f < floors.size(); ++f) {
+    std::snprintf(out[f].floor, sizeof(out[f].floor), "%s", floors[f].floor.c_str());
+    out[f].ms = out[f].cpuMs = 1e9;
+  }
+  for (int round = 0; round < 2; ++round)
+    for (size_t f = 0; f < floors.size(); ++f) {
+      auto game = Boot(floors[f]);
+      game->Start();
+      for (int i = 0; i < 80; ++i) game->Frame();  // past the first frames of new shader states
+      std::vector<double> ms;
+      ms.reserve(15);
+      const long allocationsBefore = gAllocations.load();
+      const double cpuBefore = ProcessCpuMs();
+      for (int i = 0; i < 15; ++i) ms.push_back(FrameMs(*game));
+      FloorFigures& r = out[f];
+      r.cpuMs = std::min(r.cpuMs, (ProcessCpuMs() - cpuBefore) / 15);
+      r.allocations = gAllocations.load() - allocationsBefore;
+      std::nth_element(ms.begin(), ms.begin() + ms.size() / 2, ms.end());
+      r.ms = std::min(r.ms, ms[ms.size() / 2]);
+      const RenderStats& stats = game->world().GetSystem<RenderSystem>()->stats();
+      r.draws = stats.draws;
+      r.drawCalls = stats.backend.drawCalls;
+      r.programSwitches = stats.backend.programSwitches;
+      r.ended = game->State() != EGameState::Playing;
+    }
+  return out;
+}
+
+/// The sweep in a child process whose llvmpipe draws with `threads` threads
+/// (the driver reads that once, when it starts, so each count needs a
+/// process of its own). Empty when the child fails.
+std::vector<FloorFigures> SweepInChild(int threads) {
+  int fds[2];
+  if (pipe(fds) != 0) return {};
+  const pid_t child = fork();
+  if (child < 0) return {};
+  if (child == 0) {
+    close(fds[0]);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 1);
+    std::vector<FloorFigures> figures = OffscreenDisplay() ? SweepFloors() : std::vector<FloorFigures>{};
+    const char* p = reinterpret_cast<const char*>(figures.data());
+    size_t left = figures.size() * sizeof(FloorFigures);
+    while (left > 0) {
+      const ssize_t n = write(fds[1], p, left);
+      if (n <= 0) break;
+      p += n;
+      left -= static_cast<size_t>(n);
+    }
+    _exit(0);  // the child's game and GL context need no orderly teardown
+  }
+  close(fds[1]);
+  std::vector<char> bytes;
+  char buffer[4096];
+  for (ssize_t n; (n = read(fds[0], buffer, sizeof(buffer))) > 0;) bytes.insert(bytes.end(), buffer, buffer + n);
+  close(fds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  std::vector<FloorFigures> figures(bytes.size() / sizeof(FloorFigures));
+  std::memcpy(figures.data(), bytes.data(), figures.size() * sizeof(FloorFigures));
+  return figures;
+}
+
+int AllCores() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
+
+/// Sweeps every floor at two render threads (a phone's budget) and at all
+/// cores, prints a line per floor and returns the floor slowest at two threads.
+std::string SweepAndPrint() {
+  const std::vector<FloorFigures> two = SweepInChild(2);
+  const std::vector<FloorFigures> all = SweepInChild(AllCores());
+  std::fprintf(stderr, "  %-12s %8s %8s %8s %6s %7s %9s %7s\n", "floor", "ms@2", "cpu@2", "ms@all", "draws", "calls",
+               "programs", "allocs");
+  std::string slowest;
+  double slowestMs = -1;
+  for (size_t f = 0; f < two.size(); ++f) {
+    const FloorFigures& r = two[f];
+    const double atAll = f < all.size() ? all[f].ms : 0;
+    std::fprintf(stderr, "  %-12s %8.2f %8.2f %8.2f %6d %7d %9d %7ld%s\n", r.floor, r.ms, r.cpuMs, atAll, r.draws, r.drawCalls,
+                 r.programSwitches, r.allocations, r.ended ? "  (the run ended: not a Playing frame)" : "");
+    if (r.ms > slowestMs) {
+      slowestMs = r.ms;
+      slowest = r.floor;
+    }
+  }
+  std::fprintf(stderr, "  (ms@all: LP_NUM_THREADS=%d)\n", AllCores());
+  return slowest;
+}
+
+/// The floor to benchmark: the one named by --floor, else the one the sweep
+/// found slowest at two render threads.
 const Candidate* Heaviest() {
   static std::vector<Candidate> floors = ShippedFloors();
   static const Candidate* chosen = [] () -> const Candidate* {
-    if (!gFloorFlag.empty()) {
-      for (const Candidate& c : floors)
-        if (c.floor == gFloorFlag) return &c;
-      std::fprintf(stderr, "bench_render: no shipped floor named %s\n", gFloorFlag.c_str());
-      return nullptr;
-    }
-    // Each floor is weighed in two rounds and keeps its faster one, so a
-    // moment of load from elsewhere on the machine does not pick the floor.
-    std::vector<double> best(floors.size(), 1e9), bestCpu(floors.size(), 1e9);
-    for (int round = 0; round < 2; ++round)
-      for (size_t f = 0; f < floors.size(); ++f) {
-        const Candidate& c = floors[f];
-        auto game = Boot(c);
-        game->Start();
-        for (int i = 0; i < 80; ++i) game->Frame();  // past the first frames of new shader states
-        std::vector<double> ms;
-        ms.reserve(15);
-        const long allocationsBefore = gAllocations.load();
-        const double cpuBefore = ProcessCpuMs();
-        for (int i = 0; i < 15; ++i) ms.push_back(FrameMs(*game));
-        bestCpu[f] = std::min(bestCpu[f], (ProcessCpuMs() - cpuBefore) / 15);
-        const long allocations = gAllocations.load() - allocationsBefore;
-        std::nth_element(ms.begin(), ms.begin() + ms.size() / 2, ms.end());
-        best[f] = std::min(best[f], ms[ms.size() / 2]);
-        if (round == 1)
-          std::fprintf(stderr, "  %-12s %6.2f ms  %6.2f cpu ms  draws %2d  allocations %ld%s\n", c.floor.c_str(), best[f],
-                       bestCpu[f], game->world().GetSystem<RenderSystem>()->stats().draws, allocations,
-                       game->State() == EGameState::Playing ? "" : "  (the run ended: not a Playing frame)");
-      }
-    const Candidate* slowest = nullptr;
-    for (size_t f = 0; f < floors.size(); ++f)
-      if (!slowest || best[f] > best[static_cast<size_t>(slowest - floors.data())]) slowest = &floors[f];
-    return slowest;
+    for (const Candidate& c : floors)
+      if (c.floor == gFloorFlag) return &c;
+    std::fprintf(stderr, "bench_render: no shipped floor named %s\n", gFloorFlag.c_str());
+    return nullptr;
   }();
   return chosen;
 }
@@ -190,6 +269,8 @@ void BM_RenderHeaviestShippedFloor(benchmark::State& state) {
   }
   const auto& stats = game->world().GetSystem<RenderSystem>()->stats();
   state.counters["draws"] = stats.draws;
+  state.counters["draw_calls"] = stats.backend.drawCalls;
+  state.counters["program_switches"] = stats.backend.programSwitches;
   // With the renderer's worker threads: what a frame costs whatever else loads the machine.
   state.counters["cpu_ms/frame"] = (ProcessCpuMs() - cpuBefore) / static_cast<double>(state.iterations());
   state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
@@ -205,6 +286,9 @@ int main(int argc, char** argv) {
     if (std::strncmp(argv[i], "--floor=", 8) == 0) tiptoe::gFloorFlag = argv[i] + 8;
     else rest.push_back(argv[i]);
   }
+  // The sweep forks before this process has opened anything, so each child
+  // starts its own GL driver with its own thread count.
+  if (tiptoe::gFloorFlag.empty()) tiptoe::gFloorFlag = tiptoe::SweepAndPrint();
   int n = static_cast<int>(rest.size());
   benchmark::Initialize(&n, rest.data());
   if (benchmark::ReportUnrecognizedArguments(n, rest.data())) return 1;

@@ -415,6 +415,7 @@ void GLRenderBackend::RenderFrame(const FrameData& frame) {
   gl.DepthFunc(GL_LEQUAL);
   _state.known = false;
   _current = 0;
+  _counts = {};
 
   const RenderView& view = frame.view;
   const Color bg = frame.hasCamera ? view.background : Color::Black();
@@ -463,6 +464,13 @@ void GLRenderBackend::RenderFrame(const FrameData& frame) {
   _current = 0;
 }
 
+void GLRenderBackend::UseProgram(GLuint program) {
+  if (program == _current) return;
+  gl.UseProgram(program);
+  _current = program;
+  ++_counts.programSwitches;
+}
+
 void GLRenderBackend::DrawLocalLights(const FrameData& frame) {
   gl.Enable(GL_SCISSOR_TEST);
   for (const DrawItem* d : _lit) {
@@ -478,10 +486,7 @@ void GLRenderBackend::DrawLocalLights(const FrameData& frame) {
 
 void GLRenderBackend::Draw(const DrawItem& d, Program& p, const FrameData& frame) {
   {
-    if (p.id != _current) {
-      gl.UseProgram(p.id);
-      _current = p.id;
-    }
+    UseProgram(p.id);
     SetFrameUniforms(p, frame);
     if (p.model >= 0) gl.UniformMatrix4fv(p.model, 1, GL_FALSE, &d.model[0][0]);
     if (p.normalMatrix >= 0) {
@@ -493,6 +498,7 @@ void GLRenderBackend::Draw(const DrawItem& d, Program& p, const FrameData& frame
     ApplyState(m.blend(), m.cull(), m.zWrite(), m.shader()->zTest(), !d.flipWinding);
     GpuMesh& g = Upload(*d.mesh);
     gl.DrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);
+    ++_counts.drawCalls;
   }
 }
 
@@ -504,8 +510,7 @@ const float kNoDepth = 0;
 void GLRenderBackend::DrawScreenTriangles(const void* vertices, int count, const Texture* texture, float depth) {
   Program& p = ProgramFor(*_overlayShader, IsPlain(texture) ? 0u : unsigned{kVariantTextured});
   if (!p.ok || count <= 0) return;
-  gl.UseProgram(p.id);
-  _current = p.id;
+  UseProgram(p.id);
   p.frame = 0;  // the overlay's screen size is set on every use
   FrameData none;
   SetFrameUniforms(p, none);
@@ -521,6 +526,7 @@ void GLRenderBackend::DrawScreenTriangles(const void* vertices, int count, const
   gl.ActiveTexture(GL_TEXTURE0);
   gl.BindTexture(GL_TEXTURE_2D, TextureId(texture ? texture : _white.get()));
   gl.DrawArrays(GL_TRIANGLES, 0, count);
+  ++_counts.drawCalls;
 }
 
 void GLRenderBackend::DrawBackground(const RenderView& view, bool behind) {
@@ -554,14 +560,13 @@ void GLRenderBackend::DrawOverlay(const FrameData& frame) {
   Program* programs[2] = {&ProgramFor(*_overlayShader, 0), &ProgramFor(*_overlayShader, kVariantTextured)};
   for (Program* p : programs) {
     if (!p->ok) return;
-    gl.UseProgram(p->id);
+    UseProgram(p->id);
     p->frame = 0;
     SetFrameUniforms(*p, frame);
     if (p->depth >= 0) gl.Uniform1fv(p->depth, 1, &kNoDepth);
   }
   const auto& vertices = overlay->vertices();
   ApplyState(BlendMode::Alpha, CullMode::Off, false, false, true);
-  GLuint current = programs[1]->id;
   gl.BindVertexArray(_overlayVao);
   gl.BindBuffer(GL_ARRAY_BUFFER, _overlayVbo);
   const size_t bytes = vertices.size() * sizeof(OverlayVertex);
@@ -586,13 +591,10 @@ void GLRenderBackend::DrawOverlay(const FrameData& frame) {
       scissor = false;
     }
     const bool plain = IsPlain(b.texture);
-    const GLuint program = programs[plain ? 0 : 1]->id;
-    if (program != current) {
-      gl.UseProgram(program);
-      current = program;
-    }
+    UseProgram(programs[plain ? 0 : 1]->id);
     if (!plain) gl.BindTexture(GL_TEXTURE_2D, TextureId(b.texture));
     gl.DrawArrays(GL_TRIANGLES, b.firstVertex, b.vertexCount);
+    ++_counts.drawCalls;
   }
   if (scissor) gl.Disable(GL_SCISSOR_TEST);
 }

@@ -41,6 +41,7 @@ class GLRenderBackend final : public RenderBackend {
   int targetWidth() const override { return _target->width(); }
   int targetHeight() const override { return _target->height(); }
   void RenderFrame(const FrameData& frame) override;
+  BackendCounts counts() const override { return _counts; }
 
   /// The framebuffer every frame is drawn into.
   const std::shared_ptr<GLFramebuffer>& target() const { return _target; }
@@ -97,6 +98,8 @@ class GLRenderBackend final : public RenderBackend {
   GpuMesh& Upload(const Mesh& mesh);
   GLuint TextureId(const Texture* texture);
   void SetFrameUniforms(Program& p, const FrameData& frame);
+  /// Makes `program` current, counting the switch when it is one.
+  void UseProgram(GLuint program);
   void SetMaterialUniforms(Program& p, const Material& m);
   void ApplyState(BlendMode blend, CullMode cull, bool zWrite, bool zTest, bool frontCW);
   /// The camera's background picture; `behind` puts it at the far plane under
@@ -111,6 +114,7 @@ class GLRenderBackend final : public RenderBackend {
   const GLApi& gl;
   uint64_t _frameNumber = 0;
   GLuint _current = 0;  ///< the program in use, 0 when unknown
+  BackendCounts _counts;  ///< of the frame being drawn, then of the last one
   std::unordered_map<uint64_t, GpuMesh> _meshes;
   std::unordered_map<uint64_t, GpuTexture> _textures;
   std::unordered_map<uint64_t, Program> _programs;

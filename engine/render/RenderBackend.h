@@ -6,6 +6,12 @@
 
 namespace tiptoe {
 
+/// What the last frame cost the GPU's driver, as a backend counts it.
+struct BackendCounts {
+  int drawCalls = 0;        ///< every draw handed to the driver, overlay and background included
+  int programSwitches = 0;  ///< times the program in use changed
+};
+
 class RenderBackend {
  public:
   virtual ~RenderBackend() = default;
@@ -16,6 +22,8 @@ class RenderBackend {
   virtual int targetHeight() const = 0;
   /// Draws one frame into the target; the frame is only valid during the call.
   virtual void RenderFrame(const FrameData& frame) = 0;
+  /// Counts of the last frame drawn (zero for a backend that draws nothing).
+  virtual BackendCounts counts() const { return {}; }
 };
 
 }  // namespace tiptoe

@@ -105,6 +105,7 @@ void RenderSystem::Render(World&) {
   for (OverlaySource* source : _overlaySources) source->DrawOverlay(_overlay);
   _frame.overlay = &_overlay;
   _backend->RenderFrame(_frame);
+  _stats.backend = _backend->counts();
   _overlay.Clear();
 }
 

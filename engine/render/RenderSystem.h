@@ -30,6 +30,7 @@ struct RenderStats {
   int renderers = 0;  ///< active renderers looked at
   int draws = 0;      ///< draws handed to the backend
   int culled = 0;     ///< renderers outside the view or the culling mask
+  BackendCounts backend;  ///< what the backend's driver was asked to do
 };
 
 class RenderSystem : public WorldSystem {

@@ -29,6 +29,19 @@ std::optional<float> AlphaAt(const UIMesh& mesh, Vec2 p) {
   return alpha;
 }
 
+// How many triangles cover `p` (edges shared by two count for both, so test off them).
+int Coverings(const UIMesh& mesh, Vec2 p) {
+  int n = 0;
+  for (const UIMeshPart& part : mesh.parts)
+    for (size_t i = 0; i + 2 < part.vertices.size(); i += 3) {
+      const Vec2 a = part.vertices[i].position, b = part.vertices[i + 1].position, c = part.vertices[i + 2].position;
+      auto side = [&](Vec2 u, Vec2 v) { return (v.x - u.x) * (p.y - u.y) - (v.y - u.y) * (p.x - u.x); };
+      const float s0 = side(a, b), s1 = side(b, c), s2 = side(c, a);
+      if ((s0 > 0 && s1 > 0 && s2 > 0) || (s0 < 0 && s1 < 0 && s2 < 0)) ++n;
+    }
+  return n;
+}
+
 TEST_F(HoleMaskTest, ClearInsideTheHoleSoftAtItsEdgeAndDarkOutToTheCorners) {
   RectTransform* rt = MakeRect("DarkMask", MakeCanvas(), {0, 0}, {4000, 4000});
   auto* mask = rt->gameObject()->AddComponent<HoleMask>();
@@ -58,6 +71,13 @@ TEST_F(HoleMaskTest, ClearInsideTheHoleSoftAtItsEdgeAndDarkOutToTheCorners) {
     ASSERT_TRUE(alpha) << "uncovered at " << c.at.x << ", " << c.at.y;
     EXPECT_NEAR(*alpha, c.alpha, 0.01f) << "at " << c.at.x << ", " << c.at.y;
   }
+  // A blended cover drawn twice anywhere would be darker there: outside the
+  // hole every point is covered exactly once, out to the rectangle's edges.
+  for (float y = -1996.3f; y < 2000; y += 37.1f)
+    for (float x = -1996.7f; x < 2000; x += 41.3f) {
+      if (glm::length(Vec2(x, y)) <= 121) continue;
+      ASSERT_EQ(Coverings(mesh, Vec2(x, y)), 1) << "at " << x << ", " << y;
+    }
 }
 
 }  // namespace
