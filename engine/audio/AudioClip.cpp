@@ -1,7 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
 #include <map>
@@ -9,6 +8,7 @@
 
 #include "engine/core/EngineStateRegistry.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 
@@ -85,7 +85,7 @@ Mix_Chunk* AudioClip::Chunk() {
   if (_chunk || _chunkFailed) return _chunk;
   AudioSystem* audio = AudioSystem::Current();
   if (!audio || !audio->hasDevice()) return nullptr;
-  _chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(_bytes.data(), static_cast<int>(_bytes.size())), 1);
+  _chunk = MixerLibrary::Loaded().LoadWAV_RW(SDL_RWFromConstMem(_bytes.data(), static_cast<int>(_bytes.size())), 1);
   if (!_chunk) {
     _chunkFailed = true;
     Log::Error("audio clip " + _name + ": the mixer cannot take it (" + Mix_GetError() + ")");
@@ -94,7 +94,7 @@ Mix_Chunk* AudioClip::Chunk() {
 }
 
 void AudioClip::ReleaseChunk() {
-  if (_chunk) Mix_FreeChunk(_chunk);
+  if (_chunk) MixerLibrary::Loaded().FreeChunk(_chunk);
   _chunk = nullptr;
   _chunkFailed = false;
 }

@@ -1,11 +1,11 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/core/Log.h"
 
 namespace tiptoe {
@@ -26,22 +26,23 @@ AudioSystem::AudioSystem(bool openDevice) {
     Log::Warning(std::string("no sound device (") + SDL_GetError() + "); playing silently");
     return;
   }
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  const MixerLibrary* mixer = MixerLibrary::Load();
+  if (!mixer || mixer->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     Log::Warning(std::string("no sound device (") + Mix_GetError() + "); playing silently");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
   _device = true;
-  Mix_AllocateChannels(kChannels);
+  mixer->AllocateChannels(kChannels);
   _owners.assign(kChannels, nullptr);
   _volumes.assign(kChannels, 1.f);
 }
 
 AudioSystem::~AudioSystem() {
   if (_device) {
-    Mix_HaltChannel(-1);
+    MixerLibrary::Loaded().HaltChannel(-1);
     AudioClip::ReleaseAllChunks();
-    Mix_CloseAudio();
+    MixerLibrary::Loaded().CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   if (gCurrent == this) gCurrent = nullptr;
@@ -53,7 +54,7 @@ void AudioSystem::SetMasterVolume(float volume) {
   _masterVolume = std::clamp(volume, 0.f, 1.f);
   if (!_device) return;
   for (int c = 0; c < kChannels; ++c)
-    if (_owners[c]) Mix_Volume(c, static_cast<int>(_volumes[c] * _masterVolume * MIX_MAX_VOLUME));
+    if (_owners[c]) MixerLibrary::Loaded().Volume(c, static_cast<int>(_volumes[c] * _masterVolume * MIX_MAX_VOLUME));
 }
 
 bool AudioSystem::Owns(int channel, const AudioSource* owner) const {
@@ -64,30 +65,30 @@ int AudioSystem::Start(AudioClip& clip, bool loop, float volume, const AudioSour
   if (!_device) return -1;
   Mix_Chunk* chunk = clip.Chunk();
   if (!chunk) return -1;
-  int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  int channel = MixerLibrary::Loaded().PlayChannel(-1, chunk, loop ? -1 : 0);
   if (channel < 0 || channel >= kChannels) return -1;
   _owners[channel] = owner;
   _volumes[channel] = std::clamp(volume, 0.f, 1.f);
-  Mix_Volume(channel, static_cast<int>(_volumes[channel] * _masterVolume * MIX_MAX_VOLUME));
+  MixerLibrary::Loaded().Volume(channel, static_cast<int>(_volumes[channel] * _masterVolume * MIX_MAX_VOLUME));
   return channel;
 }
 
 void AudioSystem::Stop(int channel, const AudioSource* owner) {
   if (!Owns(channel, owner)) return;
-  Mix_HaltChannel(channel);
+  MixerLibrary::Loaded().HaltChannel(channel);
   _owners[channel] = nullptr;
 }
 
 void AudioSystem::SetPaused(int channel, bool paused, const AudioSource* owner) {
   if (!Owns(channel, owner)) return;
-  if (paused) Mix_Pause(channel);
-  else Mix_Resume(channel);
+  if (paused) MixerLibrary::Loaded().Pause(channel);
+  else MixerLibrary::Loaded().Resume(channel);
 }
 
 void AudioSystem::SetVolume(int channel, float volume, const AudioSource* owner) {
   if (!Owns(channel, owner)) return;
   _volumes[channel] = std::clamp(volume, 0.f, 1.f);
-  Mix_Volume(channel, static_cast<int>(_volumes[channel] * _masterVolume * MIX_MAX_VOLUME));
+  MixerLibrary::Loaded().Volume(channel, static_cast<int>(_volumes[channel] * _masterVolume * MIX_MAX_VOLUME));
 }
 
 }  // namespace tiptoe

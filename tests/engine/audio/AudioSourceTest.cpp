@@ -64,6 +64,35 @@ TEST_F(AudioSourceTest, SilentDriverOpensNoDevice) {
   EXPECT_EQ(clip->Chunk(), nullptr) << "no mixer copy is made without a device";
 }
 
+// A real device (SDL's file-writing driver, so the test needs no sound card)
+// goes through the mixer loaded on demand: the clip gets its mixer copy, plays
+// on a channel, pauses, and stops again.
+TEST_F(AudioSourceTest, AnOpenDevicePlaysThroughTheMixer) {
+  const char* before = SDL_getenv("SDL_AUDIODRIVER");
+  const std::string saved = before ? before : "";
+  const std::string out = (std::filesystem::path(::testing::TempDir()) / "tiptoe-audio.raw").string();
+  SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
+  SDL_setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+  LogCapture log;
+  auto* audio = world->AddSystem<AudioSystem>(true);
+  SDL_setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  ASSERT_TRUE(audio->hasDevice()) << "no device opened";
+  EXPECT_FALSE(log.Contains("no sound device"));
+  auto clip = AudioClip::Load("Audio/Clips/Tick");
+  ASSERT_NE(clip, nullptr);
+  ASSERT_NE(clip->Chunk(), nullptr);
+  const int channel = audio->Start(*clip, true, 0.5f, nullptr);
+  ASSERT_GE(channel, 0);
+  audio->SetPaused(channel, true, nullptr);
+  audio->SetVolume(channel, 0.2f, nullptr);
+  audio->SetMasterVolume(0.5f);
+  audio->SetPaused(channel, false, nullptr);
+  audio->Stop(channel, nullptr);
+  EXPECT_GE(audio->Start(*clip, false, 1.f, nullptr), 0) << "a stopped channel is free again";
+  EXPECT_FALSE(log.Contains("cannot take it"));
+  std::filesystem::remove(out);
+}
+
 TEST_F(AudioSourceTest, MissingOrBrokenClipIsLoggedNotFatal) {
   LogCapture log;
   EXPECT_EQ(AudioClip::Load("Audio/Clips/Nothing"), nullptr);
