@@ -4,11 +4,11 @@ FORMS = {}
 
 def toggle(name, y, title, tid):
     """A switch and its caption beside it (a sibling, so the switch's bounce leaves the caption still)."""
-    return [node(name, at(200, y, 220, 100), [plate(BLUE, ray=True), {"type": "Toggle", "isOn": True},
+    return [node(name, at(220, y, 280, 100), [plate(BLUE, ray=True), {"type": "Toggle", "isOn": True},
                                               {"type": "Animator", "controller": "Anim/UI/Toggle"}], [
-        node("On", full(), [plate(GOOD)], [label("Label", full(), "ON", 48, INK, tid=502, bold=True)]),
-        node("Off", full(), [plate(GREY)], [label("Label", full(), "OFF", 48, tid=503, bold=True)], active=False)]),
-        label(name + "Title", at(-190, y, 440, 100), title, 56, tid=tid, align="MiddleLeft")]
+        node("On", full(), [plate(GOOD)], [label("Label", rt(size=(-BUTTON_INSET, 0)), "ON", 48, INK, tid=502, bold=True)]),
+        node("Off", full(), [plate(GREY)], [label("Label", rt(size=(-BUTTON_INSET, 0)), "OFF", 48, tid=503, bold=True)], active=False)]),
+        label(name + "Title", at(-200, y, 420, 100), title, 56, tid=tid, align="MiddleLeft")]
 
 
 FORMS["Setting"] = form("Setting", "UI_IF_Setting", [
@@ -16,9 +16,9 @@ FORMS["Setting"] = form("Setting", "UI_IF_Setting", [
         label("Title", at(0, 350, 700, 100), "Settings", 76, ACCENT, bold=True, tid=6),
         *toggle("ToggleSound", 160, "Sound", 7),
         *toggle("ToggleVibration", 10, "Vibration", 9),
-        button("BtnLanguage", at(0, -150, 560, 110), BLUE, "Language", tid=18, size=48),
-        button("BtnPrivacyPolicy", at(0, -280, 560, 110), BLUE, "Privacy Policy", tid=10, size=48),
-        button("BtnRestore", at(0, -400, 560, 110), BLUE, "Restore purchases", tid=501, size=48, active=False),
+        button("BtnLanguage", at(0, -150, 700, 110), BLUE, "Language", tid=18, size=48),
+        button("BtnPrivacyPolicy", at(0, -280, 700, 110), BLUE, "Privacy Policy", tid=10, size=48),
+        button("BtnRestore", at(0, -400, 700, 110), BLUE, "Restore purchases", tid=501, size=48, active=False),
         glyph_button("BtnClose", at(380, 400, 110, 110), RED, "Close")]),
 ], comps=pop_anims("BG"))
 

@@ -25,7 +25,7 @@ FORMS["Game"] = form("Game", "UI_IF_Game", [
         node("KeyParent", at(0, -340, 300, 70, 0.5, 1), [], [key_row("KeyRoot", 3, (0, 0))]),
         glyph_button("BtnBack", at(100, -110, 120, 110, 0, 1), ACCENT, "Back", glyph_child="ImgBackIcon"),
         glyph_button("BtnReSet", at(100, -240, 120, 110, 0, 1), ACCENT, "Restart"),
-        node("SkipRoot", at(150, 160, 240, 120, 0, 0), [], [button("BtnSkip", full(), BLUE, "Skip Level", tid=21, size=40)]),
+        node("SkipRoot", at(180, 160, 300, 120, 0, 0), [], [button("BtnSkip", full(), BLUE, "Skip Level", tid=21, size=40)]),
         button("BtnItemList", at(0, 0, 1, 1, 0, 0), [0, 0, 0, 0]),
         node("ItemListMask", at(0, 0, 1, 1, 0, 0), []),
         node("LevelCellRoot", at(0, 0, 1, 1, 0, 0), []),

@@ -55,7 +55,7 @@ FORMS["PlotCellMore"] = node("PlotCellMore", at(0, 0, 480, 290), [img([1, 1, 1, 
 FORMS["PlotWindow"] = form("PlotWindow", "UI_IF_PlotWindow", [
     node("root", full(), [], [
         # Between the close button and the HUD's coin counter, which stays shown over this window.
-        label("TextTitle", at(440, -110, 480, 110, 0, 1), "Stories", 72, ACCENT, tid=5, bold=True),
+        label("TextTitle", at(-20, -110, 400, 110, 0.5, 1), "Stories", 72, ACCENT, tid=5, bold=True),
         glyph_button("BtnClose", at(100, -110, 120, 120, 0, 1), RED, "Close"),
         node("CellRoot", at(0, -90, 1010, 1560), [{
             "type": "GridLayoutGroup", "cellSize": [480, 290], "spacing": [26, 22],

@@ -59,10 +59,10 @@ FORMS["SelectSkin"] = form("SelectSkin", "UI_IF_SelectSkin", [
                 label("TextUnlockCost", at(65, -34, 160, 60), "300", 50, INK, bold=True, align="MiddleLeft")])]),
         hint("ImgChest", -665, 27, "Win these in the chest room"),
         hint("ImgChapter", -665, 28, "Fill the skin bar by winning levels"),
-        button("BtnGetMoneyAD", at(0, -840, 520, 120), GOOD, anim="Anim/UI/AdButton", children=[
-            icon("Coin", at(-170, 0, 64, 64), "Image/Icon/Reward/Gold"),
-            label("TextGetMoneyAD", at(-72, 0, 110, 70), "+100", 52, INK, bold=True),
-            label("Label", at(100, 0, 220, 70), "Free Coins", 44, INK, tid=25, bold=True)] + ad_badges()),
+        button("BtnGetMoneyAD", at(0, -840, 600, 120), GOOD, anim="Anim/UI/AdButton", children=[
+            icon("Coin", at(-230, 0, 64, 64), "Image/Icon/Reward/Gold"),
+            label("TextGetMoneyAD", at(-135, 0, 110, 70), "+100", 52, INK, bold=True),
+            label("Label", at(100, 0, 280, 70), "Free Coins", 44, INK, tid=25, bold=True)] + ad_badges()),
     ]),
     node("TrailingRoot", full(), [], [
         pager("TrailingScrollViewCenter", "TrailingRoot/TrailingScrollViewCenter/TrailingContent", 1, -130),

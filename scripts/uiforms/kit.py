@@ -14,6 +14,7 @@ BUTTON_PLATE = ("Image/UI/Button", 56, 0.9)
 # A flat plate with small corners (thin bars, strips); shrinks to a pill in a low rectangle.
 PILL = ("Image/UI/Pill", 24, 1.0)
 UI_ICON = "Image/UI/"
+BUTTON_INSET = 36  # UI units a button's label leaves free across, both ends together
 
 
 def _clear(color):
@@ -76,7 +77,9 @@ def button(name, rect, color, text="", tid=None, size=60, ink="#FFFFFF", childre
     comps = [plate(color, ray=True), {"type": "Button"}]
     if anim: comps.append({"type": "Animator", "controller": anim})
     kids = list(children)
-    if text or tid: kids.append(label("Label", full(), text, size, ink, tid, True))
+    # The label keeps clear of the plate's rounded ends, so a long word that
+    # shrinks to fit never touches the button's edge.
+    if text or tid: kids.append(label("Label", rt(size=(-BUTTON_INSET, 0)), text, size, ink, tid, True))
     return node(name, rect, comps, kids, active)
 
 
