@@ -102,12 +102,12 @@ inline bool BoxEntry(const ColliderGeometry& g, const Vec3& local, const Vec3& d
 }
 
 /// `direction` made unit length the one way every query does it; false for a
-/// zero or non-finite direction (such a ray hits nothing).
+/// zero or non-finite direction (such a ray hits nothing, and `unit` is then
+/// meaningless). Branch-free, so a loop of them runs on vectors.
 inline bool RayDirection(const Vec3& direction, Vec3& unit) {
-  float len2 = glm::dot(direction, direction);
-  if (!(len2 > 1e-24f) || !(len2 < std::numeric_limits<float>::infinity())) return false;
+  const float len2 = glm::dot(direction, direction);
   unit = direction * (1.f / std::sqrt(len2));
-  return true;
+  return len2 > 1e-24f && len2 < std::numeric_limits<float>::infinity();
 }
 
 /// Closest hit wins; an exact tie goes to the lower collider id, so the

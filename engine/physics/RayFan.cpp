@@ -50,13 +50,13 @@ int RayFan::Cast(const Vec3& origin, std::span<const Vec3> directions, float max
 
   _unit.resize(n);
   _valid.resize(n);
-  // The fan's plane: spanned by the first direction and the one most apart
-  // from it, found in the same pass that makes the directions unit length.
+  // A loop of its own, so that it runs on vectors.
+  for (size_t i = 0; i < n; ++i) _valid[i] = RayDirection(directions[i], _unit[i]);
+  // The fan's plane: spanned by the first direction and the one most apart from it.
   int first = -1;
   Vec3 u{0}, normal{0};
   float widest = 0;
   for (size_t i = 0; i < n; ++i) {
-    _valid[i] = RayDirection(directions[i], _unit[i]);
     if (!_valid[i]) continue;
     if (first < 0) {
       first = static_cast<int>(i);

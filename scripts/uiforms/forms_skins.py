@@ -127,7 +127,7 @@ def offer(name, cls, height, children):
 
 def ad_button(name, y, tid, text, extra=()):
     # With a coin and an amount before it the label takes the button's right part only.
-    box = at(120, 0, 340, 80) if extra else at(0, 0, 400, 80)
+    box = at(120, 0, 340, 80) if extra else at(0, 0, 490, 80)
     return button(name, at(0, y, 620, 140), GOOD, anim="Anim/UI/AdButton", children=list(extra) + [
         label("Label", box, text, 52, INK, tid=tid, bold=True)] + ad_badges())
 

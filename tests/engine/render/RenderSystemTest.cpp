@@ -233,10 +233,17 @@ TEST_F(RenderPixelsTest, EachDrawGetsTheShaderBuildItsMaterialAndLightsNeed) {
   EXPECT_EQ(PixelAt(rgba, Vec3(5, 0.2f, 5)), (std::array<int, 3>{0, 255, 0})) << "a flat colour stays flat";
   const auto pool = PixelAt(rgba, Vec3(0, 0, -5)), beyond = PixelAt(rgba, Vec3(0, 0, 4));
   EXPECT_GT(pool[0], beyond[0] + 60) << "the spot light draws its pool";
+  // Three programs (lit, textured, plain) for three draws, then the lit
+  // floor again with its spot-lit program where the pool falls.
+  const RenderStats& stats = world->GetSystem<RenderSystem>()->stats();
+  EXPECT_EQ(stats.backend.drawCalls, 4);
+  EXPECT_EQ(stats.backend.programSwitches, 4);
 
   spotObject->SetActive(false);
   Step(1);
   ASSERT_TRUE(display->ReadPixels(rgba));
+  EXPECT_EQ(stats.backend.drawCalls, 3) << "no spot-lit pass without the spot";
+  EXPECT_EQ(stats.backend.programSwitches, 3) << "a new frame counts afresh";
   EXPECT_NEAR(PixelAt(rgba, Vec3(0, 0, -5))[0], PixelAt(rgba, Vec3(0, 0, 4))[0], 2) << "no pool once the light is off";
   EXPECT_EQ(PixelAt(rgba, Vec3(-5, 0.2f, 5)), (std::array<int, 3>{255, 0, 0}));
 }
