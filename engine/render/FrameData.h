@@ -56,6 +56,7 @@ struct DrawItem {
   float depth = 0;           ///< distance along the view direction, for sorting
   int queue = 0;
   bool flipWinding = false;  ///< a mirrored model matrix turns faces inside out
+  uint32_t order = 0;        ///< place in collection, the last tie-break of the sort
 };
 
 struct FrameData {

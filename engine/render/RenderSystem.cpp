@@ -155,6 +155,7 @@ void RenderSystem::CollectDraws(unsigned cullingMask) {
       item.depth = depth;
       item.queue = m->renderQueue();
       item.flipWinding = flip;
+      item.order = static_cast<uint32_t>(_frame.draws.size());
       _frame.draws.push_back(item);
     };
     const auto& slots = r->sharedMaterials();
@@ -166,6 +167,9 @@ void RenderSystem::CollectDraws(unsigned cullingMask) {
     }
   }
 
+  // Every key is fixed by the scene, never by where the heap put an object:
+  // coplanar faces at one depth are drawn in the same order on every run, so
+  // the same run draws the same picture.
   std::sort(_frame.draws.begin(), _frame.draws.end(), [](const DrawItem& a, const DrawItem& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
     if (a.queue >= kTransparentQueue) {
@@ -174,9 +178,9 @@ void RenderSystem::CollectDraws(unsigned cullingMask) {
       if (a.depth != b.depth) return a.depth < b.depth;
       uint64_t sa = a.material->shader()->id(), sb = b.material->shader()->id();
       if (sa != sb) return sa < sb;
-      if (a.material != b.material) return a.material < b.material;
     }
-    return a.mesh->id() < b.mesh->id();
+    if (a.mesh->id() != b.mesh->id()) return a.mesh->id() < b.mesh->id();
+    return a.order < b.order;
   });
   _stats.draws = static_cast<int>(_frame.draws.size());
 }

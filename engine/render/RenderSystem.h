@@ -10,7 +10,8 @@
 // Opaque draws (queue below 2500) go strictly front to back, so the depth
 // test spares a software renderer the shading of hidden pixels (a level's
 // backdrop behind its floor); state changes are cheap beside that. Ties are
-// grouped by shader and material. Transparent ones go back to front.
+// grouped by shader and mesh, then kept in scene order (never heap order, so a
+// run draws the same picture every time). Transparent ones go back to front.
 // Renderers outside the camera's view or culling mask are skipped. Building a frame reuses last frame's
 // lists, so a steady scene does not allocate.
 #include <memory>

@@ -102,6 +102,22 @@ TEST_F(RenderSystemTest, OpaqueFirstThenTransparentBackToFront) {
   EXPECT_EQ(backend->names[3], "GlassNear");
 }
 
+TEST_F(RenderSystemTest, CoplanarDrawsKeepTheSceneOrderWhateverTheHeapDoes) {
+  // Same depth, shader and mesh, each with a material of its own: only the
+  // scene may decide who wins the depth test, never where the heap put the
+  // materials (made here last box first, so their addresses run backwards).
+  const auto shader = Material::Load("Materials/Standard")->shader();
+  std::vector<std::shared_ptr<Material>> materials(8);
+  for (int i = 7; i >= 0; --i) materials[i] = std::make_shared<Material>(shader);
+  std::vector<std::string> made;
+  for (int i = 0; i < 8; ++i) {
+    made.push_back("Tile" + std::to_string(i));
+    Box(made.back(), Vec3(0))->GetComponent<MeshRenderer>()->SetSharedMaterial(materials[i]);
+  }
+  Step(1);
+  EXPECT_EQ(backend->names, made);
+}
+
 TEST_F(RenderSystemTest, TwoDirectionalLightsAndTheSpotThatFollows) {
   for (const char* n : {"Day", "Night", "Third"}) GameObject::Create(n)->AddComponent<Light>();
   GameObject* agent = GameObject::Create("Agent");
