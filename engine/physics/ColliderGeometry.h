@@ -103,7 +103,7 @@ inline bool BoxEntry(const ColliderGeometry& g, const Vec3& local, const Vec3& d
 
 /// `direction` made unit length the one way every query does it; false for a
 /// zero or non-finite direction (such a ray hits nothing, and `unit` is then
-/// meaningless). Branch-free, so a loop of them runs on vectors.
+/// meaningless). Branch-free, so a caller's loop has no branch of its own.
 inline bool RayDirection(const Vec3& direction, Vec3& unit) {
   const float len2 = glm::dot(direction, direction);
   unit = direction * (1.f / std::sqrt(len2));

@@ -48,36 +48,57 @@ int RayFan::Cast(const Vec3& origin, std::span<const Vec3> directions, float max
   };
   if (n == 0 || !(maxDistance >= 0)) return none();
 
-  _unit.resize(n);
+  // The per-ray work before the candidates runs in loops of their own over one
+  // array per coordinate, so that the compiler can put the arithmetic ones on
+  // vectors. A direction that is not valid becomes zero: then it neither
+  // spans the plane nor leaves it, and no branch is needed to skip it.
+  for (std::vector<float>* a : {&_x, &_y, &_z, &_work, &_flatX, &_flatY}) a->resize(n);
   _valid.resize(n);
-  // A loop of its own, so that it runs on vectors.
-  for (size_t i = 0; i < n; ++i) _valid[i] = RayDirection(directions[i], _unit[i]);
-  // The fan's plane: spanned by the first direction and the one most apart from it.
-  int first = -1;
-  Vec3 u{0}, normal{0};
-  float widest = 0;
+  float* const x = _x.data();
+  float* const y = _y.data();
+  float* const z = _z.data();
+  float* const work = _work.data();
+  unsigned char* const valid = _valid.data();
+  const Vec3* const dir = directions.data();
   for (size_t i = 0; i < n; ++i) {
-    if (!_valid[i]) continue;
-    if (first < 0) {
-      first = static_cast<int>(i);
-      u = _unit[i];
-      continue;
-    }
-    Vec3 c = glm::cross(u, _unit[i]);
-    float l = glm::dot(c, c);
-    if (l > widest) {
-      widest = l;
-      normal = c;
-    }
+    Vec3 unit;
+    const bool ok = RayDirection(dir[i], unit);
+    valid[i] = ok;
+    x[i] = ok ? unit.x : 0.f;
+    y[i] = ok ? unit.y : 0.f;
+    z[i] = ok ? unit.z : 0.f;
   }
-  if (first < 0) return none();
-
+  // The fan's plane: spanned by the first direction and the one most apart from it.
+  size_t first = 0;
+  while (first < n && !valid[first]) ++first;
+  if (first == n) return none();
+  const Vec3 u(x[first], y[first], z[first]);
+  for (size_t i = first + 1; i < n; ++i) {
+    const float cx = u.y * z[i] - y[i] * u.z, cy = u.z * x[i] - z[i] * u.x, cz = u.x * y[i] - x[i] * u.y;
+    work[i] = cx * cx + cy * cy + cz * cz;
+  }
+  size_t widestAt = first;
+  float widest = 0;
+  for (size_t i = first + 1; i < n; ++i)
+    if (work[i] > widest) {
+      widest = work[i];
+      widestAt = i;
+    }
+  Vec3 normal = glm::cross(u, Vec3(x[widestAt], y[widestAt], z[widestAt]));
   if (widest < 1e-10f) normal = glm::cross(u, std::fabs(u.y) < 0.9f ? Vectors::kUp : Vectors::kRight);
   normal = glm::normalize(normal);
   const Vec3 v = glm::cross(normal, u);
+  float* const flatX = _flatX.data();
+  float* const flatY = _flatY.data();
+  // Plain copies, so the loop reads no memory but the arrays.
+  const float nx = normal.x, ny = normal.y, nz = normal.z, ux = u.x, uy = u.y, uz = u.z, vx = v.x, vy = v.y, vz = v.z;
+  for (size_t i = 0; i < n; ++i) {
+    work[i] = std::fabs(x[i] * nx + y[i] * ny + z[i] * nz);
+    flatX[i] = x[i] * ux + y[i] * uy + z[i] * uz;
+    flatY[i] = x[i] * vx + y[i] * vy + z[i] * vz;
+  }
   float offPlane = 0;
-  for (size_t i = 0; i < n; ++i)
-    if (_valid[i]) offPlane = std::max(offPlane, std::fabs(glm::dot(_unit[i], normal)));
+  for (size_t i = 0; i < n; ++i) offPlane = std::max(offPlane, work[i]);
   // How far from the plane any ray can be while still within reach.
   const float slack = offPlane > 0 ? offPlane * maxDistance + 1e-4f : 1e-4f;
 
@@ -124,12 +145,12 @@ int RayFan::Cast(const Vec3& origin, std::span<const Vec3> directions, float max
   const Prepared* end = begin + _prepared.size();
   for (size_t i = 0; i < n; ++i) {
     RaycastHit& hit = hits[i];
-    if (!_valid[i]) {
+    if (!valid[i]) {
       hit = RaycastHit{};
       continue;
     }
-    const Vec3& d = _unit[i];
-    Vec2 flat(glm::dot(d, u), glm::dot(d, v));
+    const Vec3 d(x[i], y[i], z[i]);
+    const Vec2 flat(flatX[i], flatY[i]);
     // A ray (nearly) across the plane has no useful direction in it.
     bool useWedges = glm::dot(flat, flat) > 1e-6f;
     // RayWinner's rule, with a box's normal worked out only for the ray's final winner.

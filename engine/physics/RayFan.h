@@ -49,7 +49,11 @@ class RayFan {
     uint32_t id;
   };
 
-  std::vector<Vec3> _unit;
+  // Per ray: its unit direction, one array per coordinate; its direction in
+  // the fan's plane; scratch for the plane's search.
+  std::vector<float> _x, _y, _z;
+  std::vector<float> _flatX, _flatY;
+  std::vector<float> _work;
   std::vector<unsigned char> _valid;
   std::vector<Prepared> _prepared;
 };
