@@ -12,7 +12,7 @@
 #include "game/screens/UI_IF_GetDiscountSkin.h"
 #include "game/screens/UI_IF_GetItem.h"
 #include "game/screens/UI_IF_GetPlotReward.h"
-#include "game/screens/UI_IF_GetSpecialSkin.h"
+#include "game/screens/UI_IF_GetSkinByAd.h"
 #include "game/screens/UI_IF_GetTrailing.h"
 #include "game/screens/UI_IF_Main.h"
 #include "game/screens/UI_IF_PlotWindow.h"

@@ -1,4 +1,4 @@
-#include "game/screens/UI_IF_GetSpecialSkin.h"
+#include "game/screens/UI_IF_GetSkinByAd.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/ui/Image.h"
